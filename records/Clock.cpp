@@ -1,0 +1,47 @@
+#include "records/Clock.h"
+
+#include <atomic>
+
+namespace {
+
+// The program reads the clock on the GUI thread only; atomics keep a test's frozen time visible to any other
+// thread that happens to read it.
+std::atomic<bool> g_frozen{false};
+std::atomic<std::int64_t> g_frozenTicks{0};
+
+std::int64_t systemTicks()
+{
+    return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+std::int64_t Clock::nowTicks()
+{
+    if (g_frozen.load(std::memory_order_acquire))
+        return g_frozenTicks.load(std::memory_order_relaxed);
+    return systemTicks();
+}
+
+void Clock::setTicks(std::int64_t ticksSince1970)
+{
+    g_frozenTicks.store(ticksSince1970, std::memory_order_relaxed);
+    g_frozen.store(true, std::memory_order_release);
+}
+
+void Clock::advance(Ticks by)
+{
+    if (!g_frozen.load(std::memory_order_acquire))
+        setTicks(systemTicks());
+    g_frozenTicks.fetch_add(by.count(), std::memory_order_relaxed);
+}
+
+void Clock::resume()
+{
+    g_frozen.store(false, std::memory_order_release);
+}
+
+bool Clock::isFrozen()
+{
+    return g_frozen.load(std::memory_order_acquire);
+}
