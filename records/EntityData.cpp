@@ -1,0 +1,64 @@
+#include "records/EntityData.h"
+
+#include "records/Clock.h"
+
+EntityData::EntityData()
+    : lastUpdateTime(Clock::nowTicks())
+{
+}
+
+EntityData::~EntityData() = default;
+
+std::string EntityData::attributeName(std::size_t index) const
+{
+    return "EntityAttribute_" + std::to_string(index);
+}
+
+std::string EntityData::objectTypeName() const
+{
+    return className.empty() ? std::string("Entity") : className;
+}
+
+void EntityData::logAttributeChange(const std::string& attributeName, const std::string& oldValue,
+                                    const std::string& newValue)
+{
+    changeLog.push_back({Clock::nowTicks(), attributeName, oldValue, newValue});
+    if (changeLog.size() > kMaxChangeLog)
+        changeLog.erase(changeLog.begin(), changeLog.end() - static_cast<std::ptrdiff_t>(kMaxChangeLog));
+}
+
+void EntityData::recordUpdate(std::uint64_t bytes)
+{
+    TenSecondWindowRule::recordUpdateAboveCount(updateHistory, bytes, kUpdateHistoryTrigger);
+}
+
+void EntityData::pruneUpdateHistory()
+{
+    TenSecondWindowRule::pruneUpdateHistory(updateHistory);
+}
+
+double EntityData::bytesPerSecond() const
+{
+    return TenSecondWindowRule::bytesPerSecond(updateHistory);
+}
+
+double EntityData::updatesPerSecond() const
+{
+    return TenSecondWindowRule::updatesPerSecond(updateHistory);
+}
+
+void EntityData::touch()
+{
+    lastUpdateTime = Clock::nowTicks();
+}
+
+void EntityData::markRemoved()
+{
+    removed = true;
+    removalTime = Clock::nowTicks();
+}
+
+void EntityData::setEnumerationMapping(const EnumerationMapping* mapping)
+{
+    enumerationMapping = mapping;
+}
