@@ -1,0 +1,106 @@
+#include "records/Clock.h"
+#include "records/EntityData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr std::int64_t kStart = 16000000000000000LL;
+constexpr std::int64_t kSecond = kTicksPerSecond;
+
+} // namespace
+
+TEST(EntityDataTest, NewRecordIsStampedWithItsCreationTime)
+{
+    FrozenClock clock(kStart);
+    auto entity = std::make_shared<EntityData>();
+    EXPECT_EQ(entity->lastUpdateTime, kStart);
+    EXPECT_EQ(entity->removalTime, 0);
+    EXPECT_FALSE(entity->removed);
+    EXPECT_EQ(entity->enumerationMapping, nullptr);
+    EXPECT_EQ(entity->stateCode, 2);
+    EXPECT_TRUE(entity->updateHistory.empty());
+}
+
+TEST(EntityDataTest, NamesThroughTheTrackerBase)
+{
+    std::unique_ptr<AttributeHistoryTracker> record = std::make_unique<EntityData>();
+    EXPECT_EQ(record->attributeName(0), "EntityAttribute_0");
+    EXPECT_EQ(record->attributeName(17), "EntityAttribute_17");
+    EXPECT_EQ(record->objectTypeName(), "Entity");
+    static_cast<EntityData&>(*record).className = "Lifeform";
+    EXPECT_EQ(record->objectTypeName(), "Lifeform");
+}
+
+TEST(EntityDataTest, ChangeLogKeepsTheNewestThousand)
+{
+    FrozenClock clock(kStart);
+    EntityData entity;
+    for (int i = 1; i <= 1001; ++i) {
+        clock.advance(Ticks(1));
+        entity.logAttributeChange("Marking", std::to_string(i - 1), std::to_string(i));
+    }
+    ASSERT_EQ(entity.changeLog.size(), 1000u);
+    EXPECT_EQ(entity.changeLog.front().newValue, "2");
+    EXPECT_EQ(entity.changeLog.front().time, kStart + 2);
+    EXPECT_EQ(entity.changeLog.back().newValue, "1001");
+    EXPECT_EQ(entity.changeLog.back().attributeName, "Marking");
+}
+
+TEST(EntityDataTest, UpdateHistoryDropsOldSamplesOnlyPastAThousand)
+{
+    struct Case
+    {
+        const char* what;
+        std::size_t oldSamples;   // 11 s old
+        std::size_t youngSamples; // 1 s old, 100 bytes each
+        std::size_t afterRecord;
+        std::size_t afterPrune;
+    };
+    const Case cases[] = {
+        {"a thousand young samples plus one: nothing to drop", 0, 1000, 1001, 1001},
+        {"five hundred with two hundred old: kept until the prune", 200, 300, 501, 301},
+        {"past a thousand the old samples go at once", 700, 300, 301, 301},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrozenClock clock(kStart);
+        EntityData entity;
+        entity.updateHistory.assign(c.oldSamples, UpdateSample{kStart - 11 * kSecond, 7});
+        entity.updateHistory.insert(entity.updateHistory.end(), c.youngSamples,
+                                    UpdateSample{kStart - kSecond, 100});
+        entity.recordUpdate(100);
+        EXPECT_EQ(entity.updateHistory.size(), c.afterRecord);
+
+        // The rates see only the last 10 s, before and after the prune.
+        const double bytes = (c.youngSamples + 1) * 100 / 10.0;
+        const double updates = (c.youngSamples + 1) / 10.0;
+        EXPECT_DOUBLE_EQ(entity.bytesPerSecond(), bytes);
+        EXPECT_DOUBLE_EQ(entity.updatesPerSecond(), updates);
+        entity.pruneUpdateHistory();
+        EXPECT_EQ(entity.updateHistory.size(), c.afterPrune);
+        EXPECT_DOUBLE_EQ(entity.bytesPerSecond(), bytes);
+        EXPECT_DOUBLE_EQ(entity.updatesPerSecond(), updates);
+    }
+}
+
+TEST(EntityDataTest, TouchAndRemovalStamps)
+{
+    FrozenClock clock(kStart);
+    EntityData entity;
+    clock.advance(std::chrono::seconds(5));
+    entity.recordUpdate(10);
+    EXPECT_EQ(entity.lastUpdateTime, kStart) << "recordUpdate leaves the stamp to touch";
+    entity.touch();
+    EXPECT_EQ(entity.lastUpdateTime, kStart + 5 * kSecond);
+
+    entity.markRemoved();
+    EXPECT_TRUE(entity.removed);
+    EXPECT_EQ(entity.removalTime, kStart + 5 * kSecond);
+    clock.advance(std::chrono::seconds(1));
+    entity.markRemoved();
+    EXPECT_TRUE(entity.removed);
+    EXPECT_EQ(entity.removalTime, kStart + 6 * kSecond);
+}
