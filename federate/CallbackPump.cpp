@@ -1,0 +1,104 @@
+#include "federate/HlaFederate.h"
+
+#include "federate/FederateText.h"
+#include "records/Clock.h"
+#include "records/EntityData.h"
+#include "records/LaserLightData.h"
+#include "records/SearchLightData.h"
+#include "records/SensorFieldOfViewData.h"
+#include "records/WfdExtendedAttributesData.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr std::int64_t kSweepPeriodTicks = 60 * kTicksPerSecond;
+constexpr std::int64_t kRemovalAgeTicks = 300 * kTicksPerSecond;
+
+// Erases the records removed more than kRemovalAgeTicks ago, logging each one.
+template <typename Record, typename Log>
+void sweepRemoved(std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<Record>>& store, const char* message,
+                  Log log)
+{
+    const std::int64_t now = Clock::nowTicks();
+    for (auto it = store.begin(); it != store.end();) {
+        const Record& record = *it->second;
+        if (record.removed && now - record.removalTime > kRemovalAgeTicks) {
+            // The name is shown up to its first NUL, as the record's text would be.
+            log(QString(message).arg(QString::fromUtf8(record.instanceName.c_str())));
+            it = store.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace
+
+void HlaFederate::startMessageProcessing()
+{
+    if (!m_connected || !m_joined)
+        return;
+    emit debugMessage("Starting HLA message processing...");
+    m_tickTimer->start(100);
+    emit debugMessage("Started receiving HLA messages");
+}
+
+void HlaFederate::tick()
+{
+    if (!m_connected || !m_joined || !m_rtiAmbassador)
+        return;
+    try {
+        m_rtiAmbassador->evokeMultipleCallbacks(0.0, 0.05);
+
+        const std::int64_t now = Clock::nowTicks();
+        if (!m_cleanupTimeSet) {
+            m_lastCleanupTime = now;
+            m_cleanupTimeSet = true;
+        }
+        if (now - m_lastCleanupTime > kSweepPeriodTicks) {
+            cleanupRemovedEntities();
+            cleanupRemovedWfdExtendedAttributes();
+            cleanupRemovedSensorFieldsOfView();
+            cleanupRemovedSearchLights();
+            cleanupRemovedLaserLights();
+            m_lastCleanupTime = now;
+        }
+    } catch (const rti1516e::Exception& e) {
+        emit debugMessage(QString("Error in tick: %1").arg(exceptionText(e)));
+    } catch (const std::exception& e) {
+        emit debugMessage(QString("Error in tick: %1").arg(e.what()));
+    } catch (...) {
+        emit debugMessage("Error in tick: unknown exception");
+    }
+}
+
+void HlaFederate::cleanupRemovedEntities()
+{
+    sweepRemoved(m_entities, "Cleaning up old removed entity: %1",
+                 [this](const QString& line) { emit debugMessage(line); });
+}
+
+void HlaFederate::cleanupRemovedWfdExtendedAttributes()
+{
+    sweepRemoved(m_wfdExtendedAttributes, "Cleaning up old removed WFD Extended Attributes: %1",
+                 [this](const QString& line) { emit debugMessage(line); });
+}
+
+void HlaFederate::cleanupRemovedSensorFieldsOfView()
+{
+    sweepRemoved(m_sensorFieldsOfView, "Cleaning up old removed SensorFieldOfView: %1",
+                 [this](const QString& line) { emit debugMessage(line); });
+}
+
+void HlaFederate::cleanupRemovedSearchLights()
+{
+    sweepRemoved(m_searchLights, "Cleaning up old removed SearchLight: %1",
+                 [this](const QString& line) { emit debugMessage(line); });
+}
+
+void HlaFederate::cleanupRemovedLaserLights()
+{
+    sweepRemoved(m_laserLights, "Cleaning up old removed LaserLight: %1",
+                 [this](const QString& line) { emit debugMessage(line); });
+}

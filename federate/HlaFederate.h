@@ -1,0 +1,568 @@
+#pragma once
+
+#include "decoding/EnumerationMapping.h"
+
+#include <RTI/Handle.h>
+#include <RTI/RTIambassador.h>
+#include <RTI/Typedefs.h>
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+class QTimer;
+
+struct EntityData;
+struct WfdExtendedAttributesData;
+struct MimicObjectData;
+struct RadioTransmitterData;
+struct RadioReceiverData;
+struct EnvironmentProcessData;
+struct AggregateData;
+struct LandSurfaceData;
+struct WaterSurfaceData;
+struct TroposphereLayerData;
+struct SubsurfaceLayerData;
+struct SensorFieldOfViewData;
+struct SearchLightData;
+struct LaserLightData;
+
+struct WeaponFireData;
+struct MunitionDetonationData;
+struct EncodedAudioRadioSignalData;
+struct RawBinaryRadioSignalData;
+struct DatabaseIndexRadioSignalData;
+struct ApplicationSpecificRadioSignalData;
+struct DataInteractionData;
+struct ZEX_SoundData;
+
+// The federate: connection to the RTI, FOM handle catalog, per-kind record stores and the callback pump.
+// Everything runs on the GUI thread; RTI callbacks arrive only inside evokeMultipleCallbacks, called by tick.
+class HlaFederate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HlaFederate(QObject* parent = nullptr);
+    ~HlaFederate() override;
+
+    HlaFederate(const HlaFederate&) = delete;
+    HlaFederate& operator=(const HlaFederate&) = delete;
+
+    // The ambassador handed to RTIambassador::connect.
+    virtual rti1516e::FederateAmbassador* getFederateAmbassador() = 0;
+
+    // Connection lifecycle, called in this order by the window; each returns false on failure.
+    bool initialize();
+    bool createFederation();
+    bool joinFederation();
+    void cleanup();
+    bool subscribeToObjectClasses();
+
+    // Starts the 100 ms callback pump; does nothing unless connected and joined.
+    void startMessageProcessing();
+
+    const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<EntityData>>& getEntities() const;
+    const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<WfdExtendedAttributesData>>&
+    getWfdExtendedAttributes() const;
+    const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<MimicObjectData>>& getMimicObjects() const;
+    const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<RadioTransmitterData>>&
+    getRadioTransmitters() const;
+    const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<RadioReceiverData>>& getRadioReceivers() const;
+    const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<EnvironmentProcessData>>&
+    getEnvironmentProcesses() const;
+    const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<AggregateData>>& getAggregates() const;
+    const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<LandSurfaceData>>& getLandSurfaces() const;
+    const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<WaterSurfaceData>>& getWaterSurfaces() const;
+    const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<TroposphereLayerData>>&
+    getTroposphereLayers() const;
+    const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<SubsurfaceLayerData>>&
+    getSubsurfaceLayers() const;
+    const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<SensorFieldOfViewData>>&
+    getSensorFieldsOfView() const;
+    const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<SearchLightData>>& getSearchLights() const;
+    const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<LaserLightData>>& getLaserLights() const;
+
+    // Record of an instance, created (and stored) on first sight.
+    std::shared_ptr<EntityData> getOrCreateEntity(rti1516e::ObjectInstanceHandle instance);
+    std::shared_ptr<WfdExtendedAttributesData> getOrCreateWfdExtendedAttributes(
+        rti1516e::ObjectInstanceHandle instance);
+    std::shared_ptr<MimicObjectData> getOrCreateMimicObject(rti1516e::ObjectInstanceHandle instance);
+    std::shared_ptr<RadioTransmitterData> getOrCreateRadioTransmitter(rti1516e::ObjectInstanceHandle instance);
+    std::shared_ptr<RadioReceiverData> getOrCreateRadioReceiver(rti1516e::ObjectInstanceHandle instance);
+    std::shared_ptr<EnvironmentProcessData> getOrCreateEnvironmentProcess(rti1516e::ObjectInstanceHandle instance);
+    std::shared_ptr<AggregateData> getOrCreateAggregate(rti1516e::ObjectInstanceHandle instance,
+                                                        rti1516e::ObjectClassHandle objectClass);
+    std::shared_ptr<LandSurfaceData> getOrCreateLandSurface(rti1516e::ObjectInstanceHandle instance);
+    std::shared_ptr<WaterSurfaceData> getOrCreateWaterSurface(rti1516e::ObjectInstanceHandle instance,
+                                                              rti1516e::ObjectClassHandle objectClass);
+    std::shared_ptr<TroposphereLayerData> getOrCreateTroposphereLayer(rti1516e::ObjectInstanceHandle instance,
+                                                                      rti1516e::ObjectClassHandle objectClass);
+    std::shared_ptr<SubsurfaceLayerData> getOrCreateSubsurfaceLayer(rti1516e::ObjectInstanceHandle instance,
+                                                                    rti1516e::ObjectClassHandle objectClass);
+    std::shared_ptr<SensorFieldOfViewData> getOrCreateSensorFieldOfView(rti1516e::ObjectInstanceHandle instance);
+    std::shared_ptr<SearchLightData> getOrCreateSearchLight(rti1516e::ObjectInstanceHandle instance);
+    std::shared_ptr<LaserLightData> getOrCreateLaserLight(rti1516e::ObjectInstanceHandle instance);
+
+    // Handlers that the federate ambassador's callbacks reach (processing/).
+    void handleDiscoverObjectInstance(rti1516e::ObjectInstanceHandle instance,
+                                      rti1516e::ObjectClassHandle objectClass, const std::wstring& name);
+    void handleReflectAttributeValues(rti1516e::ObjectInstanceHandle instance,
+                                      const rti1516e::AttributeHandleValueMap& values);
+    void handleReceiveInteraction(rti1516e::InteractionClassHandle interactionClass,
+                                  const rti1516e::ParameterHandleValueMap& values);
+    void handleRemoveObjectInstance(rti1516e::ObjectInstanceHandle instance,
+                                    const rti1516e::VariableLengthData& tag);
+    void handleRemoveObjectInstance(rti1516e::ObjectInstanceHandle instance);
+
+    // The RTI reported the connection gone: stop pumping and report disconnected.
+    void handleConnectionLost(const std::wstring& faultDescription);
+
+signals:
+    void entityDiscovered(QString instanceName);
+    void entityDiscoveredWithClass(QString instanceName, QString className);
+    void entityUpdated(QString instanceName);
+    void entityUpdatedWithClass(QString instanceName, QString className);
+    void wfdExtendedAttributesUpdated(QString instanceName);
+    void wfdExtendedAttributesRemoved(QString instanceName);
+    void mimicObjectUpdated(QString instanceName);
+    void mimicObjectRemoved(QString instanceName);
+    void radioTransmitterUpdated(QString instanceName);
+    void radioTransmitterRemoved(QString instanceName);
+    void radioReceiverUpdated(QString instanceName);
+    void radioReceiverRemoved(QString instanceName);
+    void aggregateDiscovered(QString instanceName);
+    void aggregateUpdated(QString instanceName);
+    void aggregateRemoved(QString instanceName);
+    void sensorFieldOfViewUpdated(QString instanceName);
+    void sensorFieldOfViewRemoved(QString instanceName);
+    void searchLightUpdated(QString instanceName);
+    void searchLightRemoved(QString instanceName);
+    void laserLightUpdated(QString instanceName);
+    void laserLightRemoved(QString instanceName);
+    void entityRemoved(QString instanceName);
+    void weaponFireReceived(std::shared_ptr<WeaponFireData> weaponFire);
+    void munitionDetonationReceived(std::shared_ptr<MunitionDetonationData> munitionDetonation);
+    void encodedAudioRadioSignalReceived(std::shared_ptr<EncodedAudioRadioSignalData> radioSignal);
+    void rawBinaryRadioSignalReceived(std::shared_ptr<RawBinaryRadioSignalData> radioSignal);
+    void databaseIndexRadioSignalReceived(std::shared_ptr<DatabaseIndexRadioSignalData> radioSignal);
+    void applicationSpecificRadioSignalReceived(std::shared_ptr<ApplicationSpecificRadioSignalData> radioSignal);
+    void dataInteractionReceived(std::shared_ptr<DataInteractionData> dataInteraction);
+    void zexSoundReceived(std::shared_ptr<ZEX_SoundData> zexSound);
+    void connectionStatusChanged(bool connected);
+    void errorOccurred(QString error);
+    void debugMessage(QString message);
+    void connectionProgress(int percentage, QString message);
+    void subscriptionComplete();
+
+protected:
+    // Runs one callback's work. Whatever it throws is logged and dropped: nothing may leave
+    // evokeMultipleCallbacks, and so the pump's Qt slot.
+    void runCallback(const char* callbackName, const std::function<void()>& work);
+
+private slots:
+    void tick();
+
+private:
+    void cleanupRemovedEntities();
+    void cleanupRemovedWfdExtendedAttributes();
+    void cleanupRemovedSensorFieldsOfView();
+    void cleanupRemovedSearchLights();
+    void cleanupRemovedLaserLights();
+
+protected:
+    std::unique_ptr<rti1516e::RTIambassador> m_rtiAmbassador;
+
+public:
+    // Connection parameters; the window sets them before each connect.
+    std::wstring m_federationName = L"ZEX-TRIAD-2025";
+    std::wstring m_federateName = L"ZEX TRIAD HLA Vigil";
+    std::wstring m_fomFile = L"RPR_FOM_v2.0_1516-2010.xml";
+    std::string m_fomVersion = "2025";
+
+protected:
+    bool m_connected = false;
+    bool m_joined = false;
+
+    // FOM handle catalog: invalid until the declaration set-up acquires them; a later set-up that skips or
+    // fails a look-up leaves the handle of the earlier one.
+    // Object classes.
+    rti1516e::ObjectClassHandle m_baseEntityClassHandle;
+    rti1516e::ObjectClassHandle m_physicalEntityClassHandle;
+    rti1516e::ObjectClassHandle m_platformClassHandle;
+    rti1516e::ObjectClassHandle m_lifeformClassHandle;
+    rti1516e::ObjectClassHandle m_humanClassHandle;
+    rti1516e::ObjectClassHandle m_nonHumanClassHandle;
+    rti1516e::ObjectClassHandle m_netnAircraftClassHandle;
+    rti1516e::ObjectClassHandle m_netnAmphibiousVehicleClassHandle;
+    rti1516e::ObjectClassHandle m_netnGroundVehicleClassHandle;
+    rti1516e::ObjectClassHandle m_netnMultiDomainPlatformClassHandle;
+    rti1516e::ObjectClassHandle m_netnSpacecraftClassHandle;
+    rti1516e::ObjectClassHandle m_netnSubmersibleVesselClassHandle;
+    rti1516e::ObjectClassHandle m_netnSurfaceVesselClassHandle;
+    rti1516e::ObjectClassHandle m_zexSurfaceVesselClassHandle;
+    rti1516e::ObjectClassHandle m_netnHumanClassHandle;
+    rti1516e::ObjectClassHandle m_netnNonHumanClassHandle;
+    rti1516e::ObjectClassHandle m_netnCulturalFeatureClassHandle;
+    rti1516e::ObjectClassHandle m_netnMunitionClassHandle;
+    rti1516e::ObjectClassHandle m_culturalFeatureClassHandle;
+    rti1516e::ObjectClassHandle m_munitionClassHandle;
+    rti1516e::ObjectClassHandle m_wfdExtendedAttributesClassHandle;
+    rti1516e::ObjectClassHandle m_mimicObjectClassHandle;
+    rti1516e::ObjectClassHandle m_sensorFieldOfViewClassHandle;
+    rti1516e::ObjectClassHandle m_searchLightClassHandle;
+    rti1516e::ObjectClassHandle m_laserLightClassHandle;
+    rti1516e::ObjectClassHandle m_radioTransmitterClassHandle;
+    rti1516e::ObjectClassHandle m_environmentProcessClassHandle;
+    rti1516e::ObjectClassHandle m_landSurfaceClassHandle;
+    rti1516e::ObjectClassHandle m_zexLandSurfaceClassHandle;
+    rti1516e::ObjectClassHandle m_zexWaterSurfaceClassHandle;
+    rti1516e::ObjectClassHandle m_waterSurfaceClassHandle;
+    rti1516e::ObjectClassHandle m_troposphereLayerClassHandle;
+    rti1516e::ObjectClassHandle m_zexTroposphereLayerClassHandle;
+    rti1516e::ObjectClassHandle m_subsurfaceLayerClassHandle;
+    rti1516e::ObjectClassHandle m_zexSubsurfaceLayerClassHandle;
+
+    // Attributes: entity, WFD extended attributes, sensor field of view, search light, laser light, Mimic object, radio transmitter.
+    rti1516e::AttributeHandle m_baseEntityEntityIdentifierHandle;
+    rti1516e::AttributeHandle m_baseEntityEntityTypeHandle;
+    rti1516e::AttributeHandle m_physicalEntitySpatialHandle;
+    rti1516e::AttributeHandle m_physicalEntityForceIdentifierHandle;
+    rti1516e::AttributeHandle m_physicalEntityMarkingHandle;
+    rti1516e::AttributeHandle m_physicalEntityDamageStateHandle;
+    rti1516e::AttributeHandle m_physicalEntityArticulatedParametersArrayHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesAssociatedObjectIdentifierHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesWfdObjectDataVersionHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesWfdPropertyVersionHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesAssociatedEntityIdentifierHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesObjectLabelHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesEchelonIdHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesOverlayParentHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesWfdFlagsHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesWfdSessionIdHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesWfdMessageVersionSupportedHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesRulesOfEngagementHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesBoundingVolumeHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesBoundingVolumeOffsetHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesSimEngineAddressHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesMarkingsHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesExtendedDataHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesRangeItemsHandle;
+    rti1516e::AttributeHandle m_wfdExtendedAttributesExtendedAttributesHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewHostObjectIdentifierHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewIdHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewRelativePositionHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewRadiusHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewTrackingModeHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewRelativeOrientationHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewTargetedEntityHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewTargetedLocationHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewMinimumAzimuthAngleHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewMaximumAzimuthAngleHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewMinimumElevationAngleHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewMaximumElevationAngleHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewMaximumZoomLevelHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewZoomLevelHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewColorHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewXHalfAngleHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewYHalfAngleHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewEntityIdentifierHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewTargetRelativePositionHandle;
+    rti1516e::AttributeHandle m_sensorFieldOfViewPowerOnHandle;
+    rti1516e::AttributeHandle m_searchLightHostObjectIdentifierHandle;
+    rti1516e::AttributeHandle m_searchLightIdHandle;
+    rti1516e::AttributeHandle m_searchLightTrackingModeHandle;
+    rti1516e::AttributeHandle m_searchLightRelativeOrientationHandle;
+    rti1516e::AttributeHandle m_searchLightTargetedEntityHandle;
+    rti1516e::AttributeHandle m_searchLightTargetedLocationHandle;
+    rti1516e::AttributeHandle m_searchLightTargetRelativePositionHandle;
+    rti1516e::AttributeHandle m_searchLightPowerOnHandle;
+    rti1516e::AttributeHandle m_searchLightEntityIdentifierHandle;
+    rti1516e::AttributeHandle m_searchLightIntensityHandle;
+    rti1516e::AttributeHandle m_searchLightRangeHandle;
+    rti1516e::AttributeHandle m_searchLightLightTypeHandle;
+    rti1516e::AttributeHandle m_searchLightColorHandle;
+    rti1516e::AttributeHandle m_searchLightConeAngleHandle;
+    rti1516e::AttributeHandle m_laserLightHostObjectIdentifierHandle;
+    rti1516e::AttributeHandle m_laserLightIdHandle;
+    rti1516e::AttributeHandle m_laserLightTrackingModeHandle;
+    rti1516e::AttributeHandle m_laserLightRelativeOrientationHandle;
+    rti1516e::AttributeHandle m_laserLightTargetedEntityHandle;
+    rti1516e::AttributeHandle m_laserLightTargetedLocationHandle;
+    rti1516e::AttributeHandle m_laserLightTargetRelativePositionHandle;
+    rti1516e::AttributeHandle m_laserLightPowerOnHandle;
+    rti1516e::AttributeHandle m_laserLightEntityIdentifierHandle;
+    rti1516e::AttributeHandle m_laserLightSpreadHandle;
+    rti1516e::AttributeHandle m_laserLightSignal_MaybeHandle;
+    rti1516e::AttributeHandle m_laserLightWavelengthHandle;
+    rti1516e::AttributeHandle m_mimicObjectEntityIdentifierHandle;
+    rti1516e::AttributeHandle m_mimicObjectObjectIdentifierHandle;
+    rti1516e::AttributeHandle m_mimicObjectMimicTypeHandle;
+    rti1516e::AttributeHandle m_mimicObjectMimicAppearanceHandle;
+    rti1516e::AttributeHandle m_mimicObjectMimicActionHandle;
+    rti1516e::AttributeHandle m_mimicObjectMimicVisibleHandle;
+    rti1516e::AttributeHandle m_mimicObjectMimicShapeVariationHandle;
+    rti1516e::AttributeHandle m_mimicObjectMimicCharacterScaleHandle;
+    rti1516e::AttributeHandle m_mimicObjectMimicBodyWeightHandle;
+    rti1516e::AttributeHandle m_mimicObjectMimicCharacterPatchesHandle;
+    rti1516e::AttributeHandle m_radioTransmitterEntityIdentifierHandle;
+    rti1516e::AttributeHandle m_radioTransmitterHostObjectIdentifierHandle;
+    rti1516e::AttributeHandle m_radioTransmitterRelativePositionHandle;
+    rti1516e::AttributeHandle m_radioTransmitterAntennaPatternDataHandle;
+    rti1516e::AttributeHandle m_radioTransmitterCryptographicModeHandle;
+    rti1516e::AttributeHandle m_radioTransmitterCryptoSystemHandle;
+    rti1516e::AttributeHandle m_radioTransmitterEncryptionKeyIdentifierHandle;
+    rti1516e::AttributeHandle m_radioTransmitterFrequencyHandle;
+    rti1516e::AttributeHandle m_radioTransmitterFrequencyBandwidthHandle;
+    rti1516e::AttributeHandle m_radioTransmitterRadioIndexHandle;
+    rti1516e::AttributeHandle m_radioTransmitterRadioInputSourceHandle;
+    rti1516e::AttributeHandle m_radioTransmitterRadioSystemTypeHandle;
+    rti1516e::AttributeHandle m_radioTransmitterRFModulationSystemTypeHandle;
+    rti1516e::AttributeHandle m_radioTransmitterRFModulationTypeHandle;
+    rti1516e::AttributeHandle m_radioTransmitterSpreadSpectrumHandle;
+    rti1516e::AttributeHandle m_radioTransmitterStreamTagHandle;
+    rti1516e::AttributeHandle m_radioTransmitterTimeHopInUseHandle;
+    rti1516e::AttributeHandle m_radioTransmitterTransmitterOperationalStatusHandle;
+    rti1516e::AttributeHandle m_radioTransmitterTransmittedPowerHandle;
+    rti1516e::AttributeHandle m_radioTransmitterWorldLocationHandle;
+
+    // Radio receiver class.
+    rti1516e::ObjectClassHandle m_radioReceiverClassHandle;
+
+    // Attributes: radio receiver, environment process, land and water surfaces, troposphere and subsurface layers.
+    rti1516e::AttributeHandle m_radioReceiverEntityIdentifierHandle;
+    rti1516e::AttributeHandle m_radioReceiverHostObjectIdentifierHandle;
+    rti1516e::AttributeHandle m_radioReceiverRelativePositionHandle;
+    rti1516e::AttributeHandle m_radioReceiverRadioIndexHandle;
+    rti1516e::AttributeHandle m_radioReceiverReceivedPowerHandle;
+    rti1516e::AttributeHandle m_radioReceiverReceivedTransmitterIdentifierHandle;
+    rti1516e::AttributeHandle m_radioReceiverReceiverOperationalStatusHandle;
+    rti1516e::AttributeHandle m_environmentProcessProcessIdentifierHandle;
+    rti1516e::AttributeHandle m_environmentProcessTypeHandle;
+    rti1516e::AttributeHandle m_environmentProcessModelTypeHandle;
+    rti1516e::AttributeHandle m_environmentProcessEnvironmentProcessActiveHandle;
+    rti1516e::AttributeHandle m_environmentProcessSequenceNumberHandle;
+    rti1516e::AttributeHandle m_environmentProcessEnvironmentRecDataHandle;
+    rti1516e::AttributeHandle m_landSurfaceUniqueIdHandle;
+    rti1516e::AttributeHandle m_landSurfaceNameHandle;
+    rti1516e::AttributeHandle m_landSurfaceServiceIdHandle;
+    rti1516e::AttributeHandle m_landSurfaceGeoReferenceHandle;
+    rti1516e::AttributeHandle m_landSurfaceTemperatureHandle;
+    rti1516e::AttributeHandle m_landSurfaceWindHandle;
+    rti1516e::AttributeHandle m_landSurfacePrecipitationHandle;
+    rti1516e::AttributeHandle m_landSurfaceHazeHandle;
+    rti1516e::AttributeHandle m_landSurfaceHumidityHandle;
+    rti1516e::AttributeHandle m_landSurfaceBarometricPressureHandle;
+    rti1516e::AttributeHandle m_landSurfaceVisibilityRangeHandle;
+    rti1516e::AttributeHandle m_landSurfaceSnowHandle;
+    rti1516e::AttributeHandle m_landSurfaceMoistureHandle;
+    rti1516e::AttributeHandle m_landSurfaceIceConditionHandle;
+    rti1516e::AttributeHandle m_zexLandSurfacePriorityHandle;
+    rti1516e::AttributeHandle m_zexLandSurfaceSnowMinimumAltitudeHandle;
+    rti1516e::AttributeHandle m_zexLandSurfaceSnowRoadAccumulationHandle;
+    rti1516e::AttributeHandle m_zexLandSurfaceRainAccumulationHandle;
+    rti1516e::AttributeHandle m_zexLandSurfaceReferenceTemperatureAltitudeHandle;
+    rti1516e::AttributeHandle m_zexLandSurfaceReferencePressureAltitudeHandle;
+    rti1516e::AttributeHandle m_zexLandSurfaceIsLightningPresentHandle;
+    rti1516e::AttributeHandle m_zexLandSurfaceVisualObscurantColorHandle;
+    rti1516e::AttributeHandle m_zexLandSurfaceVisualObscurantHeightHandle;
+    rti1516e::AttributeHandle m_zexLandSurfaceWfdWeatherAreaIdentifierHandle;
+    rti1516e::AttributeHandle m_zexLandSurfaceBlowingParticulateMatterHandle;
+    rti1516e::AttributeHandle m_zexWaterSurfacePriorityHandle;
+    rti1516e::AttributeHandle m_zexWaterSurfaceChoppinessHandle;
+    rti1516e::AttributeHandle m_zexWaterSurfaceSurgeDepthHandle;
+    rti1516e::AttributeHandle m_zexWaterSurfaceSurfaceTransparencyHandle;
+    rti1516e::AttributeHandle m_zexWaterSurfaceDriveSeaStateFromWindHandle;
+    rti1516e::AttributeHandle m_zexWaterSurfaceWfdWeatherAreaIdentifierHandle;
+    rti1516e::AttributeHandle m_waterSurfaceUniqueIdHandle;
+    rti1516e::AttributeHandle m_waterSurfaceNameHandle;
+    rti1516e::AttributeHandle m_waterSurfaceServiceIdHandle;
+    rti1516e::AttributeHandle m_waterSurfaceGeoReferenceHandle;
+    rti1516e::AttributeHandle m_waterSurfaceTemperatureHandle;
+    rti1516e::AttributeHandle m_waterSurfaceWindHandle;
+    rti1516e::AttributeHandle m_waterSurfacePrecipitationHandle;
+    rti1516e::AttributeHandle m_waterSurfaceHazeHandle;
+    rti1516e::AttributeHandle m_waterSurfaceHumidityHandle;
+    rti1516e::AttributeHandle m_waterSurfaceBarometricPressureHandle;
+    rti1516e::AttributeHandle m_waterSurfaceVisibilityRangeHandle;
+    rti1516e::AttributeHandle m_waterSurfaceSeaStateHandle;
+    rti1516e::AttributeHandle m_waterSurfaceSalinityHandle;
+    rti1516e::AttributeHandle m_waterSurfaceTideHandle;
+    rti1516e::AttributeHandle m_waterSurfaceIceHandle;
+    rti1516e::AttributeHandle m_waterSurfaceCurrentHandle;
+    rti1516e::AttributeHandle m_waterSurfaceWaveHandle;
+    rti1516e::AttributeHandle m_waterSurfaceSwellHandle;
+    rti1516e::AttributeHandle m_troposphereLayerUniqueIdHandle;
+    rti1516e::AttributeHandle m_troposphereLayerNameHandle;
+    rti1516e::AttributeHandle m_troposphereLayerServiceIdHandle;
+    rti1516e::AttributeHandle m_troposphereLayerGeoReferenceHandle;
+    rti1516e::AttributeHandle m_troposphereLayerTemperatureHandle;
+    rti1516e::AttributeHandle m_troposphereLayerWindHandle;
+    rti1516e::AttributeHandle m_troposphereLayerPrecipitationHandle;
+    rti1516e::AttributeHandle m_troposphereLayerHazeHandle;
+    rti1516e::AttributeHandle m_troposphereLayerHumidityHandle;
+    rti1516e::AttributeHandle m_troposphereLayerBarometricPressureHandle;
+    rti1516e::AttributeHandle m_troposphereLayerVisibilityRangeHandle;
+    rti1516e::AttributeHandle m_troposphereLayerLayerHandle;
+    rti1516e::AttributeHandle m_troposphereLayerCloudHandle;
+    rti1516e::AttributeHandle m_zexTroposphereLayerPriorityHandle;
+    rti1516e::AttributeHandle m_zexTroposphereLayerWfdWeatherAreaIdentifierHandle;
+    rti1516e::AttributeHandle m_subsurfaceLayerUniqueIdHandle;
+    rti1516e::AttributeHandle m_subsurfaceLayerNameHandle;
+    rti1516e::AttributeHandle m_subsurfaceLayerServiceIdHandle;
+    rti1516e::AttributeHandle m_subsurfaceLayerGeoReferenceHandle;
+    rti1516e::AttributeHandle m_subsurfaceLayerLayerHandle;
+    rti1516e::AttributeHandle m_subsurfaceLayerCurrentHandle;
+    rti1516e::AttributeHandle m_subsurfaceLayerTemperatureHandle;
+    rti1516e::AttributeHandle m_subsurfaceLayerSalinityHandle;
+    rti1516e::AttributeHandle m_subsurfaceLayerBottomTypeHandle;
+    rti1516e::AttributeHandle m_zexSubsurfaceLayerVisibilityRangeHandle;
+    rti1516e::AttributeHandle m_zexSubsurfaceLayerPermeabilityHandle;
+    rti1516e::AttributeHandle m_zexSubsurfaceLayerPriorityHandle;
+    rti1516e::AttributeHandle m_zexSubsurfaceLayerWfdWeatherAreaIdentifierHandle;
+
+    // Aggregate classes.
+    rti1516e::ObjectClassHandle m_wfdAggregateEntityClassHandle;
+    rti1516e::ObjectClassHandle m_netnAggregateClassHandle;
+    rti1516e::ObjectClassHandle m_aggregateEntityClassHandle;
+
+    // Aggregate attributes.
+    rti1516e::AttributeHandle m_aggregateEntityEntityIdentifierHandle;
+    rti1516e::AttributeHandle m_aggregateEntityEntityTypeHandle;
+    rti1516e::AttributeHandle m_aggregateEntitySpatialHandle;
+    rti1516e::AttributeHandle m_aggregateEntityForceIdentifierHandle;
+    rti1516e::AttributeHandle m_aggregateEntityAggregateMarkingHandle;
+    rti1516e::AttributeHandle m_aggregateEntityAggregateStateHandle;
+    rti1516e::AttributeHandle m_aggregateEntityFormationHandle;
+    rti1516e::AttributeHandle m_aggregateEntityDimensionsHandle;
+    rti1516e::AttributeHandle m_aggregateEntityEntityIdentifiersHandle;
+    rti1516e::AttributeHandle m_aggregateEntitySubAggregateIdentifiersHandle;
+    rti1516e::AttributeHandle m_aggregateEntityNumberOfSilentEntitiesHandle;
+    rti1516e::AttributeHandle m_aggregateEntityNumberOfVariableDatumsHandle;
+    rti1516e::AttributeHandle m_aggregateEntitySilentAggregatesHandle;
+    rti1516e::AttributeHandle m_aggregateEntitySilentEntitiesHandle;
+    rti1516e::AttributeHandle m_aggregateEntityVariableDatumsHandle;
+    rti1516e::AttributeHandle m_netnAggregateUniqueIdHandle;
+    rti1516e::AttributeHandle m_netnAggregateCallsignHandle;
+
+    // Interaction classes.
+    rti1516e::InteractionClassHandle m_weaponFireInteractionHandle;
+    rti1516e::InteractionClassHandle m_munitionDetonationInteractionHandle;
+    rti1516e::InteractionClassHandle m_encodedAudioRadioSignalInteractionHandle;
+    rti1516e::InteractionClassHandle m_rawBinaryRadioSignalInteractionHandle;
+    rti1516e::InteractionClassHandle m_databaseIndexRadioSignalInteractionHandle;
+    rti1516e::InteractionClassHandle m_applicationSpecificRadioSignalInteractionHandle;
+    rti1516e::InteractionClassHandle m_dataInteractionHandle;
+
+    // Interaction parameters.
+    rti1516e::ParameterHandle m_weaponFireEventIdentifierHandle;
+    rti1516e::ParameterHandle m_weaponFireFiringLocationHandle;
+    rti1516e::ParameterHandle m_weaponFireInitialVelocityVectorHandle;
+    rti1516e::ParameterHandle m_weaponFireFiringObjectIdentifierHandle;
+    rti1516e::ParameterHandle m_weaponFireTargetObjectIdentifierHandle;
+    rti1516e::ParameterHandle m_weaponFireMunitionObjectIdentifierHandle;
+    rti1516e::ParameterHandle m_weaponFireFuseTypeHandle;
+    rti1516e::ParameterHandle m_weaponFireQuantityFiredHandle;
+    rti1516e::ParameterHandle m_weaponFireRateOfFireHandle;
+    rti1516e::ParameterHandle m_weaponFireWarheadTypeHandle;
+    rti1516e::ParameterHandle m_weaponFireFireControlSolutionRangeHandle;
+    rti1516e::ParameterHandle m_weaponFireFireMissionIndexHandle;
+    rti1516e::ParameterHandle m_weaponFireMunitionTypeHandle;
+    rti1516e::ParameterHandle m_munitionDetonationEventIdentifierHandle;
+    rti1516e::ParameterHandle m_munitionDetonationDetonationLocationHandle;
+    rti1516e::ParameterHandle m_munitionDetonationFinalVelocityVectorHandle;
+    rti1516e::ParameterHandle m_munitionDetonationFiringObjectIdentifierHandle;
+    rti1516e::ParameterHandle m_munitionDetonationTargetObjectIdentifierHandle;
+    rti1516e::ParameterHandle m_munitionDetonationMunitionObjectIdentifierHandle;
+    rti1516e::ParameterHandle m_munitionDetonationFuseTypeHandle;
+    rti1516e::ParameterHandle m_munitionDetonationQuantityFiredHandle;
+    rti1516e::ParameterHandle m_munitionDetonationRateOfFireHandle;
+    rti1516e::ParameterHandle m_munitionDetonationWarheadTypeHandle;
+    rti1516e::ParameterHandle m_munitionDetonationArticulatedPartDataHandle;
+    rti1516e::ParameterHandle m_munitionDetonationDetonationResultCodeHandle;
+    rti1516e::ParameterHandle m_munitionDetonationMunitionTypeHandle;
+    rti1516e::ParameterHandle m_munitionDetonationRelativeDetonationLocationHandle;
+    rti1516e::ParameterHandle m_encodedAudioRadioSignalAudioDataHandle;
+    rti1516e::ParameterHandle m_rawBinaryRadioSignalHostRadioIndexHandle;
+    rti1516e::ParameterHandle m_rawBinaryRadioSignalDataRateHandle;
+    rti1516e::ParameterHandle m_rawBinaryRadioSignalSignalDataLengthHandle;
+    rti1516e::ParameterHandle m_rawBinaryRadioSignalSignalDataHandle;
+    rti1516e::ParameterHandle m_rawBinaryRadioSignalTacticalDataLinkTypeHandle;
+    rti1516e::ParameterHandle m_rawBinaryRadioSignalTDLMessageCountHandle;
+    rti1516e::ParameterHandle m_databaseIndexRadioSignalHostRadioIndexHandle;
+    rti1516e::ParameterHandle m_databaseIndexRadioSignalDatabaseIndexHandle;
+    rti1516e::ParameterHandle m_databaseIndexRadioSignalDurationHandle;
+    rti1516e::ParameterHandle m_databaseIndexRadioSignalStartOffsetHandle;
+    rti1516e::ParameterHandle m_databaseIndexRadioSignalTacticalDataLinkTypeHandle;
+    rti1516e::ParameterHandle m_databaseIndexRadioSignalTDLMessageCountHandle;
+    rti1516e::ParameterHandle m_applicationSpecificRadioSignalHostRadioIndexHandle;
+    rti1516e::ParameterHandle m_applicationSpecificRadioSignalDataRateHandle;
+    rti1516e::ParameterHandle m_applicationSpecificRadioSignalSignalDataLengthHandle;
+    rti1516e::ParameterHandle m_applicationSpecificRadioSignalSignalDataHandle;
+    rti1516e::ParameterHandle m_applicationSpecificRadioSignalTacticalDataLinkTypeHandle;
+    rti1516e::ParameterHandle m_applicationSpecificRadioSignalTDLMessageCountHandle;
+    rti1516e::ParameterHandle m_applicationSpecificRadioSignalUserProtocolIDHandle;
+    rti1516e::ParameterHandle m_dataOriginatingEntityHandle;
+    rti1516e::ParameterHandle m_dataReceivingEntityHandle;
+    rti1516e::ParameterHandle m_dataRequestIdentifierHandle;
+    rti1516e::ParameterHandle m_dataFixedDatumsHandle;
+    rti1516e::ParameterHandle m_dataVariableDatumSetHandle;
+
+    // ZEX_Sound interaction and its parameters.
+    rti1516e::InteractionClassHandle m_zexSoundInteractionHandle;
+    rti1516e::ParameterHandle m_zexSoundSourceObjectIdentifierHandle;
+    rti1516e::ParameterHandle m_zexSoundSoundTypeHandle;
+    rti1516e::ParameterHandle m_zexSoundRelativePositionHandle;
+    rti1516e::ParameterHandle m_zexSoundLocationHandle;
+    rti1516e::ParameterHandle m_zexSoundDecibelLevelHandle;
+
+    // NETN_Munition attributes.
+    rti1516e::AttributeHandle m_netnMunitionWarheadTypeHandle;
+    rti1516e::AttributeHandle m_netnMunitionFuzeTypeHandle;
+    rti1516e::AttributeHandle m_netnMunitionQuantityHandle;
+    rti1516e::AttributeHandle m_netnMunitionRateOfFireHandle;
+
+    std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<EntityData>> m_entities;
+    std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<WfdExtendedAttributesData>> m_wfdExtendedAttributes;
+    std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<MimicObjectData>> m_mimicObjects;
+    std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<RadioTransmitterData>> m_radioTransmitters;
+    std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<RadioReceiverData>> m_radioReceivers;
+    std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<EnvironmentProcessData>> m_environmentProcesses;
+    std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<AggregateData>> m_aggregates;
+    std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<LandSurfaceData>> m_landSurfaces;
+    std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<WaterSurfaceData>> m_waterSurfaces;
+    std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<TroposphereLayerData>> m_troposphereLayers;
+    std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<SubsurfaceLayerData>> m_subsurfaceLayers;
+    std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<SensorFieldOfViewData>> m_sensorFieldsOfView;
+    std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<SearchLightData>> m_searchLights;
+    std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<LaserLightData>> m_laserLights;
+
+    std::map<rti1516e::ObjectInstanceHandle, std::string> m_instanceClassNames;
+
+    QTimer* m_tickTimer;
+
+    // Clock ticks (100 ns) of the last sweep; 0 until the pump's first pass sets it.
+    std::int64_t m_lastCleanupTime = 0;
+    bool m_cleanupTimeSet = false;
+
+    EnumerationMapping m_enumerationMapping;
+
+    std::map<std::pair<rti1516e::ObjectClassHandle, rti1516e::AttributeHandle>, std::string> m_attributeNames;
+    std::map<std::pair<rti1516e::ObjectClassHandle, std::string>, rti1516e::AttributeHandle> m_attributeHandleCache;
+};
+
+Q_DECLARE_METATYPE(std::shared_ptr<WeaponFireData>)
+Q_DECLARE_METATYPE(std::shared_ptr<MunitionDetonationData>)
+Q_DECLARE_METATYPE(std::shared_ptr<EncodedAudioRadioSignalData>)
+Q_DECLARE_METATYPE(std::shared_ptr<RawBinaryRadioSignalData>)
+Q_DECLARE_METATYPE(std::shared_ptr<DatabaseIndexRadioSignalData>)
+Q_DECLARE_METATYPE(std::shared_ptr<ApplicationSpecificRadioSignalData>)
+Q_DECLARE_METATYPE(std::shared_ptr<DataInteractionData>)
+Q_DECLARE_METATYPE(std::shared_ptr<ZEX_SoundData>)
