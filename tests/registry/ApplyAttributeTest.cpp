@@ -19,7 +19,8 @@ protected:
     void SetUp() override { registry.initialize(); }
 
     bool apply(const std::string& key, const rti1516e::VariableLengthData& value) {
-        return registry.applyAttributeValue(entity, key, value, [this](const std::string& m) { messages.push_back(m); });
+        return registry.applyAttributeValue(entity, key, value,
+                                            [this](const std::string& m) { messages.push_back(m); });
     }
 
     static rti1516e::VariableLengthData spatialValue(uint8_t algorithm, double x, float velocityX, float psi) {
@@ -128,8 +129,8 @@ TEST_F(ApplyAttribute, EveryAttributeIsDecodedStoredReadBackAndRecorded) {
         const std::string oldText = registry.getEntityAttributeValue(fresh, row.key);
 
         Messages reported;
-        ASSERT_TRUE(registry.applyAttributeValue(fresh, row.key, value,
-                                                 [&](const std::string& m) { reported.push_back(m); }));
+        ASSERT_TRUE(
+            registry.applyAttributeValue(fresh, row.key, value, [&](const std::string& m) { reported.push_back(m); }));
         EXPECT_TRUE(reported.empty());
         const std::string newText = registry.getEntityAttributeValue(fresh, row.key);
         EXPECT_EQ(newText, row.text);
@@ -242,8 +243,7 @@ TEST_F(ApplyAttribute, ArticulatedParametersAreReplacedWholeOrNotAtAll) {
 
     EXPECT_FALSE(apply("ArticulatedParametersArray", prefixed));
 
-    EXPECT_EQ(messages,
-              Messages{"Failed to decode articulated parameters attribute: ArticulatedParametersArray"});
+    EXPECT_EQ(messages, Messages{"Failed to decode articulated parameters attribute: ArticulatedParametersArray"});
     ASSERT_EQ(entity.articulatedParameters.size(), 2u);
     EXPECT_EQ(entity.articulatedParameters[1].value, 2.0);
     EXPECT_EQ(entity.articulatedParameters[1].change, 2);
