@@ -20,10 +20,11 @@ std::string flagHoistPositionName(uint8_t code)
 
 std::string signalFlagName(uint8_t code)
 {
-    // Codes 20..41: the special (substitute and meaning) flags.
-    static const char* const special[] = {"1stSub", "2ndSub", "3rdSub", "4thSub", "ANS",     "PREP",  "INT",    "NEGAT",
-                                          "DESIG",  "CORPEN", "TURN",   "BLACK",  "SPEED",   "STATION", "PORT", "STDB",
-                                          "FORM",   "DIV",    "SQUAD",  "FLOT",   "SUBDIV",  "EMERG"};
+    // Codes 20..41: the substitute and meaning flags, by name.
+    static const char* const named[] = {"1stSub", "2ndSub", "3rdSub", "4thSub",  "ANS",    "PREP",
+                                        "INT",    "NEGAT",  "DESIG",  "CORPEN",  "TURN",   "BLACK",
+                                        "SPEED",  "STATION", "PORT",  "STDB",    "FORM",   "DIV",
+                                        "SQUAD",  "FLOT",   "SUBDIV", "EMERG"};
     if (code >= 65 && code <= 90)
         return std::string(1, static_cast<char>(code));
     if (code <= 9)
@@ -31,7 +32,7 @@ std::string signalFlagName(uint8_t code)
     if (code <= 19)
         return "NATO" + std::to_string(code - 10);
     if (code <= 41)
-        return special[code - 20];
+        return named[code - 20];
     if (code == 255)
         return std::string();
     return "?" + std::to_string(code);
@@ -40,9 +41,9 @@ std::string signalFlagName(uint8_t code)
 std::string entityTypeText(uint8_t kind, uint8_t domain, uint16_t country, uint8_t category, uint8_t subcategory,
                            uint8_t specific, uint8_t extra)
 {
-    static const char* const kindWords[] = {"Unknown ",         "Platform ", "Munition ", "LifeForm ",
-                                            "Environmental ",   "CulturalFeature ", "Supply ", "Radio ",
-                                            "Expendable ",      "SensorEmitter "};
+    static const char* const kindWords[] = {"Unknown ",  "Platform ", "Munition ",      "LifeForm ",
+                                            "Environmental ", "CulturalFeature ", "Supply ", "Radio ",
+                                            "Expendable ", "SensorEmitter "};
     std::string text = kind <= 9 ? kindWords[kind] : kindWords[0];
     text += '(';
     const unsigned fields[] = {kind, domain, country, category, subcategory, specific, extra};

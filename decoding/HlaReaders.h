@@ -126,7 +126,7 @@ std::string decodeVectoringNozzleSystems(const rti1516e::VariableLengthData& val
 
 // 0 "JackStaff" .. 8 "StbdYard3"; any other code "Halyard<code>".
 std::string flagHoistPositionName(uint8_t code);
-// 'A'..'Z' as letters, ICS0-9, NATO0-9, the special flags 20..41, "" for 255, else "?<code>".
+// 'A'..'Z' as letters, ICS0-9, NATO0-9, the named flags 20..41, "" for 255, else "?<code>".
 std::string signalFlagName(uint8_t code);
 // "Platform (1,2,225,1,3,4,0)": the kind word, then the seven fields.
 std::string entityTypeText(uint8_t kind, uint8_t domain, uint16_t country, uint8_t category, uint8_t subcategory,
