@@ -1,0 +1,73 @@
+#pragma once
+
+#include "records/SensorFieldOfViewData.h"
+
+// Decoders of the beam attributes of the search light and the laser light, and of their "Id".
+class SearchLightDecoder
+{
+public:
+    // Exactly 4 bytes: a big-endian 32-bit word taken bit for bit as a float.
+    static bool decodeFloat32(const rti1516e::VariableLengthData& value, float& out);
+    // The bytes up to the first NUL; always true.
+    static bool decodeString(const rti1516e::VariableLengthData& value, std::string& out);
+    // Exactly 4 bytes.
+    static bool decodeUInt32(const rti1516e::VariableLengthData& value, std::uint32_t& out);
+};
+
+// The record of one SearchLight instance. Ten-second window update rates.
+struct SearchLightData : public AttributeHistoryTracker
+{
+    SearchLightData();
+    ~SearchLightData() override;
+
+    std::string attributeName(std::size_t index) const override;
+    std::string objectTypeName() const override;
+
+    std::string instanceName;
+    std::string className;
+    rti1516e::ObjectInstanceHandle instanceHandle;
+    rti1516e::ObjectClassHandle classHandle;
+    std::string hostObjectIdentifier;
+    EntityIdentifier entityIdentifier;
+    std::string id;
+    std::uint8_t trackingMode = 0;
+    double relativeOrientation[3] = {0.0, 0.0, 0.0}; // psi, theta, phi in radians
+    std::string targetedEntity;
+    double targetedLocation[3] = {0.0, 0.0, 0.0}; // world location, metres
+    float targetRelativePosition[3] = {0.0f, 0.0f, 0.0f};
+    bool powerOn = false;
+    float intensity = 0.0f; // fraction, shown as a percentage
+    float range = 0.0f;     // metres
+    std::uint32_t lightType = 0;
+    std::uint32_t color = 0;    // packed as SensorFieldOfViewData::color
+    float coneAngle = 0.0f; // radians
+    bool active = true;     // false once the instance is removed
+    bool removed = false;
+    std::int64_t lastUpdateTime = 0; // ticks; the construction time
+    std::int64_t removalTime = 0;
+    std::vector<UpdateSample> updateHistory;
+    const EnumerationMapping* enumerationMapping = nullptr; // the federate's; not owned
+
+    void touch();
+    void markRemoved();
+    void setEnumerationMapping(const EnumerationMapping* mapping);
+    void recordUpdate(std::uint64_t bytes);
+    void pruneUpdateHistory();
+    double bytesPerSecond() const;
+    double updatesPerSecond() const;
+
+    std::string formatHostObjectIdentifier() const;
+    std::string formatEntityIdentifier() const;
+    std::string formatId() const;
+    std::string formatTargetedEntity() const;
+    std::string formatRelativeOrientation() const; // shown also when all three are 0
+    std::string formatTargetedLocation() const;
+    std::string formatTargetRelativePosition() const;
+    std::string formatTrackingMode() const;
+    std::string formatPowerOn() const;
+    std::string formatIntensity() const; // "50.00%", also for 0
+    std::string formatRange() const;
+    std::string formatLightType() const;
+    std::string formatColor() const;
+    std::string formatConeAngle() const; // "0.50 rad (28.65 deg)"
+};
