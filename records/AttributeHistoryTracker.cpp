@@ -104,8 +104,10 @@ void AttributeHistoryTracker::pruneHistory(std::size_t maxEntries, double maxAge
                    history_.end());
 
     if (history_.size() > maxEntries) {
-        std::stable_sort(history_.begin(), history_.end(),
-                         [](const HistoryEntry& a, const HistoryEntry& b) { return a.time < b.time; });
+        const auto byTime = [](const HistoryEntry& a, const HistoryEntry& b) { return a.time < b.time; };
+        // Entries arrive in time order unless the clock stepped back; sort only then.
+        if (!std::is_sorted(history_.begin(), history_.end(), byTime))
+            std::stable_sort(history_.begin(), history_.end(), byTime);
         history_.erase(history_.begin(),
                        history_.begin() + static_cast<std::ptrdiff_t>(history_.size() - maxEntries));
     }
@@ -136,7 +138,7 @@ void AttributeHistoryTracker::updateAttributeStatistics(const HistoryEntry& entr
         bounds->second.latest = std::max(bounds->second.latest, entry.time);
     }
 
-    stats.averageUpdateInterval = averageUpdateInterval(entry.attributeName);
+    stats.averageUpdateInterval = meanInterval(stats.updateCount, bounds->second);
     if (stats.updateCount == 1 || entry.oldValue != entry.newValue)
         stats.changeCount += 1;
 }
@@ -145,13 +147,18 @@ double AttributeHistoryTracker::averageUpdateInterval(const std::string& attribu
 {
     const auto stats = statistics_.find(attributeName);
     const auto bounds = timeBounds_.find(attributeName);
-    if (stats == statistics_.end() || bounds == timeBounds_.end() || stats->second.updateCount < 2)
+    if (stats == statistics_.end() || bounds == timeBounds_.end())
+        return 0.0;
+    return meanInterval(stats->second.updateCount, bounds->second);
+}
+
+double AttributeHistoryTracker::meanInterval(std::uint64_t entries, const TimeBounds& bounds)
+{
+    if (entries < 2)
         return 0.0;
     // Unsigned difference: latest >= earliest, and the span of a test clock may exceed int64.
-    const std::uint64_t span = static_cast<std::uint64_t>(bounds->second.latest) -
-                               static_cast<std::uint64_t>(bounds->second.earliest);
-    return static_cast<double>(span) / static_cast<double>(kTicksPerSecond) /
-           static_cast<double>(stats->second.updateCount - 1);
+    const std::uint64_t span = static_cast<std::uint64_t>(bounds.latest) - static_cast<std::uint64_t>(bounds.earliest);
+    return static_cast<double>(span) / static_cast<double>(kTicksPerSecond) / static_cast<double>(entries - 1);
 }
 
 void TenSecondWindowRule::recordUpdate(std::vector<UpdateSample>& history, std::uint64_t bytes)

@@ -87,6 +87,10 @@ private:
         std::int64_t latest = 0;
     };
 
+    // Entries of one name are exactly updateCount of its statistics: the history changes only by appending
+    // (statistics updated), pruning (statistics rebuilt) or clearing (statistics cleared).
+    static double meanInterval(std::uint64_t entries, const TimeBounds& bounds);
+
     std::vector<HistoryEntry> history_;
     std::unordered_map<std::string, std::string> latestValues_;
     std::unordered_map<std::string, AttributeStatistics> statistics_;
