@@ -218,10 +218,10 @@ TEST(WfdExtendedAttributesDecoderTest, RangeItemsAndTheirWedges)
 
 TEST(WfdExtendedAttributesDecoderTest, TextAndNumberDecodersKeepTheFieldOnAWrongSize)
 {
-    using Run = std::function<bool(const rti1516e::VariableLengthData&, std::string&)>;
-    const Run vector3 = Decoder::decodeVector3Text;
-    const Run pair = Decoder::decodeUInt16PairText;
-    const Run exact = [](const rti1516e::VariableLengthData& v, std::string& text) {
+    using DecodeToText = std::function<bool(const rti1516e::VariableLengthData&, std::string&)>;
+    const DecodeToText vector3 = Decoder::decodeVector3Text;
+    const DecodeToText pair = Decoder::decodeUInt16PairText;
+    const DecodeToText exact = [](const rti1516e::VariableLengthData& v, std::string& text) {
         uint32_t number = 7;
         const bool ok = Decoder::decodeExactUInt32(v, number);
         text = std::to_string(number);
@@ -230,7 +230,7 @@ TEST(WfdExtendedAttributesDecoderTest, TextAndNumberDecodersKeepTheFieldOnAWrong
     struct Case
     {
         const char* what;
-        Run decode;
+        DecodeToText decode;
         WireWriter value;
         bool ok;
         std::string text;
