@@ -19,6 +19,7 @@
 
 class QTimer;
 
+class AttributeHistoryTracker;
 struct EntityData;
 struct WfdExtendedAttributesData;
 struct MimicObjectData;
@@ -176,6 +177,72 @@ private:
     void cleanupRemovedSensorFieldsOfView();
     void cleanupRemovedSearchLights();
     void cleanupRemovedLaserLights();
+
+protected:
+    // Declaration set-up, one member per phase family (federate/*Handles.cpp), run in order by
+    // subscribeToObjectClasses.
+    void acquireEntityAttributeHandles();
+    void acquireWfdExtendedAttributeHandles();
+    void acquireSensorAndLightAttributeHandles();
+    void acquireMimicAttributeHandles();
+    void acquireRadioAttributeHandles();
+    void acquireEnvironmentProcessAttributeHandles();
+    void acquireSurfaceAttributeHandles();
+    void acquireLayerAttributeHandles();
+    void acquireAggregateAttributeHandles();
+    void acquireInteractionParameterHandles();
+    void buildClassAttributeMappings();
+    void buildFixedAttributeNames();
+    void collectConfiguredAttributeHandles(rti1516e::ObjectClassHandle objectClass, std::uint32_t level,
+                                           rti1516e::AttributeHandleSet& attributes);
+    void subscribeEntityClasses();
+    void subscribeAggregateClasses();
+    void subscribeBaseEntity();
+    void subscribeWfdExtendedAttributes();
+    void subscribeSensorsAndLights();
+    void subscribeMimicObjects();
+    void subscribeRadios();
+    void subscribeEnvironmentProcesses();
+    void subscribeSurfaces();
+    void subscribeLayers();
+    void subscribeInteractionClasses();
+
+    // Reflection, one block per object kind (processing/), chosen by handleReflectAttributeValues.
+    using AttributeValues = rti1516e::AttributeHandleValueMap;
+    void reflectWfdExtendedAttributes(rti1516e::ObjectInstanceHandle instance,
+                                      std::shared_ptr<WfdExtendedAttributesData> record, const AttributeValues& values);
+    void reflectSensorFieldOfView(rti1516e::ObjectInstanceHandle instance,
+                                  std::shared_ptr<SensorFieldOfViewData> record, const AttributeValues& values);
+    void reflectSearchLight(rti1516e::ObjectInstanceHandle instance, std::shared_ptr<SearchLightData> record,
+                            const AttributeValues& values);
+    void reflectLaserLight(rti1516e::ObjectInstanceHandle instance, std::shared_ptr<LaserLightData> record,
+                           const AttributeValues& values);
+    void reflectMimicObject(rti1516e::ObjectInstanceHandle instance, std::shared_ptr<MimicObjectData> record,
+                            const AttributeValues& values);
+    void reflectRadioTransmitter(rti1516e::ObjectInstanceHandle instance,
+                                 std::shared_ptr<RadioTransmitterData> record, const AttributeValues& values);
+    void reflectRadioReceiver(rti1516e::ObjectInstanceHandle instance, std::shared_ptr<RadioReceiverData> record,
+                              const AttributeValues& values);
+    void reflectEnvironmentProcess(rti1516e::ObjectInstanceHandle instance,
+                                   std::shared_ptr<EnvironmentProcessData> record, const AttributeValues& values);
+    void reflectLandSurface(rti1516e::ObjectInstanceHandle instance, std::shared_ptr<LandSurfaceData> record,
+                            const AttributeValues& values);
+    void reflectWaterSurface(rti1516e::ObjectInstanceHandle instance, std::shared_ptr<WaterSurfaceData> record,
+                             const AttributeValues& values);
+    void reflectTroposphereLayer(rti1516e::ObjectInstanceHandle instance,
+                                 std::shared_ptr<TroposphereLayerData> record, const AttributeValues& values);
+    void reflectSubsurfaceLayer(rti1516e::ObjectInstanceHandle instance,
+                                std::shared_ptr<SubsurfaceLayerData> record, const AttributeValues& values);
+    void reflectAggregate(rti1516e::ObjectInstanceHandle instance, std::shared_ptr<AggregateData> record,
+                          const AttributeValues& values);
+    void reflectEntity(rti1516e::ObjectInstanceHandle instance, const AttributeValues& values);
+
+    // Attribute naming and history shared by the reflection blocks.
+    std::string findAttributeConfig(rti1516e::ObjectClassHandle objectClass,
+                                    rti1516e::AttributeHandle attribute) const;
+    void recordAttributeUpdate(const std::shared_ptr<AttributeHistoryTracker>& record,
+                               rti1516e::ObjectClassHandle objectClass, rti1516e::AttributeHandle attribute,
+                               const std::string& oldValue, const std::string& newValue, std::uint64_t valueSize);
 
 protected:
     std::unique_ptr<rti1516e::RTIambassador> m_rtiAmbassador;

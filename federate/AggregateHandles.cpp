@@ -1,0 +1,7 @@
+#include "federate/HlaFederate.h"
+
+// Placeholder bodies: this family is not acquired or subscribed yet.
+
+void HlaFederate::acquireAggregateAttributeHandles() {}
+
+void HlaFederate::subscribeAggregateClasses() {}

@@ -1,0 +1,11 @@
+#include "federate/HlaFederate.h"
+
+// Placeholder bodies: this family is not acquired or subscribed yet.
+
+void HlaFederate::acquireWfdExtendedAttributeHandles() {}
+
+void HlaFederate::acquireMimicAttributeHandles() {}
+
+void HlaFederate::subscribeWfdExtendedAttributes() {}
+
+void HlaFederate::subscribeMimicObjects() {}
