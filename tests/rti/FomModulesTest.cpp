@@ -57,17 +57,18 @@ protected:
             m_rti = rti1516e::RTIambassadorFactory().createRTIambassador();
             ASSERT_TRUE(m_rti);
             m_rti->connect(m_federateAmbassador, rti1516e::HLA_EVOKED);
+            m_connected = true;
             m_rti->createFederationExecution(m_federation, paths);
             m_rti->joinFederationExecution(L"catalog", L"FomModulesTest", m_federation);
             m_joined = true;
         } catch (const rti1516e::Exception& e) {
-            FAIL() << "creating and joining with the " << GetParam().text << " modules: " << text(e.what());
+            FAIL() << "creating and joining with the modules of \"" << GetParam().text << "\": " << text(e.what());
         }
     }
 
     void TearDown() override
     {
-        if (!m_rti)
+        if (!m_connected)
             return;
         try {
             if (m_joined) {
@@ -137,6 +138,7 @@ protected:
     rti1516e::NullFederateAmbassador m_federateAmbassador;
     std::unique_ptr<rti1516e::RTIambassador> m_rti;
     std::wstring m_federation;
+    bool m_connected = false;
     bool m_joined = false;
 };
 
