@@ -131,7 +131,7 @@ std::string labelledVector(const Vector3& v, const char* a, const char* b, const
     return std::string(a) + fixedText(v[0], 2) + b + fixedText(v[1], 2) + c + fixedText(v[2], 2);
 }
 
-// decodes into scratch vectors; the entity is written only by the apply step
+// Decodes into scratch vectors: only the apply step writes the entity.
 AttributeDecoder spatialDecoder(int which, int decimals, const char* close) {
     return [which, decimals, close](const rti1516e::VariableLengthData& value, const AttributeErrorCallback& onError) {
         double scratch[3][3] = {};
