@@ -156,7 +156,7 @@ void appendSmokeState(std::string& text, const std::uint8_t* p)
 
 void appendExtendedData(std::string& text, const std::uint8_t* data, std::size_t size)
 {
-    // Longer records once carried a preview of their first 64 bytes here; only its ellipsis remains.
+    // Records above 64 bytes are marked with an ellipsis ahead of their fields; no bytes are previewed.
     if (size > 64)
         text += "...";
     Bytes in{data, size};
