@@ -29,8 +29,9 @@ public:
 };
 
 std::wstring writeFom() {
-    std::string xml = "<?xml version=\"1.0\"?><objectModel><objects><objectClass><name>HLAobjectRoot</name>"
-                      "<objectClass><name>Track</name>";
+    std::string xml =
+        "<?xml version=\"1.0\"?><objectModel><objects><objectClass><name>HLAobjectRoot</name>"
+        "<objectClass><name>Track</name>";
     for (int a = 0; a < kAttributes; ++a) xml += "<attribute><name>A" + std::to_string(a) + "</name></attribute>";
     xml += "</objectClass></objectClass></objects></objectModel>";
     std::filesystem::path path = std::filesystem::temp_directory_path() / "bench_rti_fom.xml";
@@ -53,7 +54,8 @@ void UpdateToReflect(benchmark::State& state) {
 
     ObjectClassHandle track = publisher->getObjectClassHandle(L"Track");
     AttributeHandleSet attributes;
-    for (int a = 0; a < kAttributes; ++a) attributes.insert(publisher->getAttributeHandle(track, L"A" + std::to_wstring(a)));
+    for (int a = 0; a < kAttributes; ++a)
+        attributes.insert(publisher->getAttributeHandle(track, L"A" + std::to_wstring(a)));
     publisher->publishObjectClassAttributes(track, attributes);
     subscriber->subscribeObjectClassAttributes(track, attributes);
 
@@ -65,13 +67,15 @@ void UpdateToReflect(benchmark::State& state) {
     AttributeHandleValueMap values;
     std::string const payload(64, 'x');
     int a = 0;
-    for (AttributeHandle const& attribute : attributes) values[attribute] = VariableLengthData(payload.data(), 8 + 6 * a++);
+    for (AttributeHandle const& attribute : attributes)
+        values[attribute] = VariableLengthData(payload.data(), 8 + 6 * a++);
     VariableLengthData const tag;
 
     subscriberCallbacks.reflected = 0;
     for (auto _ : state) {
         for (int i = 0; i < kInstances; i += batch) {
-            for (int j = i; j < i + batch && j < kInstances; ++j) publisher->updateAttributeValues(instances[j], values, tag);
+            for (int j = i; j < i + batch && j < kInstances; ++j)
+                publisher->updateAttributeValues(instances[j], values, tag);
             subscriber->evokeMultipleCallbacks(0.0, 10.0);
         }
     }

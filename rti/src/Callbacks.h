@@ -78,7 +78,11 @@ class ReflectCallback : public Callback {
 public:
     ReflectCallback(ObjectInstanceHandle instance, AttributeHandleValueMap values, VariableLengthData const& tag,
                     FederateHandle producer, std::unique_ptr<LogicalTime> time)
-        : m_instance(instance), m_values(std::move(values)), m_tag(tag), m_producer(producer), m_time(std::move(time)) {}
+        : m_instance(instance),
+          m_values(std::move(values)),
+          m_tag(tag),
+          m_producer(producer),
+          m_time(std::move(time)) {}
     void deliver(FederateAmbassador& ambassador) override {
         // Without time management every message is sent and received in receive order.
         if (m_time)
@@ -102,7 +106,10 @@ class ReceiveCallback : public Callback {
 public:
     ReceiveCallback(InteractionClassHandle interactionClass, ParameterHandleValueMap values,
                     VariableLengthData const& tag, FederateHandle producer, std::unique_ptr<LogicalTime> time)
-        : m_class(interactionClass), m_values(std::move(values)), m_tag(tag), m_producer(producer),
+        : m_class(interactionClass),
+          m_values(std::move(values)),
+          m_tag(tag),
+          m_producer(producer),
           m_time(std::move(time)) {}
     void deliver(FederateAmbassador& ambassador) override {
         if (m_time)

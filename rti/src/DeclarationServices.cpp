@@ -32,8 +32,9 @@ void narrowOwnership(Federation& federation, Member& member, std::uint64_t class
 void EmbeddedRtiAmbassador::publishObjectClassAttributes(ObjectClassHandle theClass,
                                                          AttributeHandleSet const& attributeList) {
     Lock lock(registry().mutex);
-    enter(L"publishObjectClassAttributes",
-          [&] { return std::vector<std::wstring>{classText(theClass), attributesText(theClass, attributeList)}; });
+    enter(L"publishObjectClassAttributes", [&] {
+        return std::vector<std::wstring>{classText(theClass), attributesText(theClass, attributeList)};
+    });
     requireJoined();
     std::uint64_t const classHandle = objectClass(theClass, true);
     checkAttributes(classHandle, attributeList);
@@ -60,8 +61,9 @@ void EmbeddedRtiAmbassador::unpublishObjectClass(ObjectClassHandle theClass) {
 void EmbeddedRtiAmbassador::unpublishObjectClassAttributes(ObjectClassHandle theClass,
                                                            AttributeHandleSet const& attributeList) {
     Lock lock(registry().mutex);
-    enter(L"unpublishObjectClassAttributes",
-          [&] { return std::vector<std::wstring>{classText(theClass), attributesText(theClass, attributeList)}; });
+    enter(L"unpublishObjectClassAttributes", [&] {
+        return std::vector<std::wstring>{classText(theClass), attributesText(theClass, attributeList)};
+    });
     requireJoined();
     std::uint64_t const classHandle = objectClass(theClass, true);
     checkAttributes(classHandle, attributeList);
@@ -132,8 +134,9 @@ void EmbeddedRtiAmbassador::unsubscribeObjectClass(ObjectClassHandle theClass) {
 void EmbeddedRtiAmbassador::unsubscribeObjectClassAttributes(ObjectClassHandle theClass,
                                                              AttributeHandleSet const& attributeList) {
     Lock lock(registry().mutex);
-    enter(L"unsubscribeObjectClassAttributes",
-          [&] { return std::vector<std::wstring>{classText(theClass), attributesText(theClass, attributeList)}; });
+    enter(L"unsubscribeObjectClassAttributes", [&] {
+        return std::vector<std::wstring>{classText(theClass), attributesText(theClass, attributeList)};
+    });
     requireJoined();
     std::uint64_t const classHandle = objectClass(theClass, true);
     checkAttributes(classHandle, attributeList);
@@ -148,8 +151,9 @@ void EmbeddedRtiAmbassador::unsubscribeObjectClassAttributes(ObjectClassHandle t
 
 void EmbeddedRtiAmbassador::subscribeInteractionClass(InteractionClassHandle theClass, bool active) {
     Lock lock(registry().mutex);
-    enter(L"subscribeInteractionClass",
-          [&] { return std::vector<std::wstring>{classText(theClass), active ? L"true" : L"false"}; });
+    enter(L"subscribeInteractionClass", [&] {
+        return std::vector<std::wstring>{classText(theClass), active ? L"true" : L"false"};
+    });
     requireJoined();
     member().subscribedInteractions.insert(interactionClass(theClass, true));
 }

@@ -23,7 +23,9 @@ std::wstring listText(std::vector<std::wstring> const& items) {
     return text + L"]";
 }
 
-std::wstring quoted(std::wstring const& text) { return L"\"" + text + L"\""; }
+std::wstring quoted(std::wstring const& text) {
+    return L"\"" + text + L"\"";
+}
 
 std::chrono::steady_clock::duration seconds(double value) {
     // Negative, NaN and absurdly long waits are clamped: a day is longer than any evoke a federate means.
@@ -189,8 +191,7 @@ void EmbeddedRtiAmbassador::listFederationExecutions() {
     enter(L"listFederationExecutions");
     requireConnected();
     FederationExecutionInformationVector list;
-    for (auto const& entry : registry().federations)
-        list.emplace_back(entry.first, entry.second->timeImplementation);
+    for (auto const& entry : registry().federations) list.emplace_back(entry.first, entry.second->timeImplementation);
     m_connection.queue.push_back(std::make_unique<ReportFederationExecutionsCallback>(std::move(list)));
     m_connection.wakeUp.notify_all();
 }
@@ -237,8 +238,8 @@ FederateHandle EmbeddedRtiAmbassador::join(std::wstring const& federateName, std
         if (!federateName.empty())
             for (auto const& entry : found->second->members)
                 if (entry.second->name == federateName)
-                    throw FederateNameAlreadyInUse(L"A federate named " + quoted(federateName) + L" is already joined to " +
-                                                   quoted(federationName));
+                    throw FederateNameAlreadyInUse(L"A federate named " + quoted(federateName) +
+                                                   L" is already joined to " + quoted(federationName));
         return found->second;
     };
     {
@@ -381,13 +382,13 @@ H decodeHandle(VariableLengthData const& encodedValue, wchar_t const* kind) {
 
 }  // namespace
 
-#define EMBEDDED_RTI_DECODE(HandleKind, kindText)                                                         \
+#define EMBEDDED_RTI_DECODE(HandleKind, kindText)                                                        \
     HandleKind EmbeddedRtiAmbassador::decode##HandleKind(VariableLengthData const& encodedValue) const { \
-        {                                                                                                 \
-            Lock lock(registry().mutex);                                                                  \
-            enter(L"decode" #HandleKind);                                                                 \
-        }                                                                                                 \
-        return decodeHandle<HandleKind>(encodedValue, kindText);                                          \
+        {                                                                                                \
+            Lock lock(registry().mutex);                                                                 \
+            enter(L"decode" #HandleKind);                                                                \
+        }                                                                                                \
+        return decodeHandle<HandleKind>(encodedValue, kindText);                                         \
     }
 
 EMBEDDED_RTI_DECODE(FederateHandle, L"federate")

@@ -16,18 +16,30 @@ public:
     // Resigns with the federation's automatic resign directive and disconnects; no callback is made.
     ~EmbeddedRtiAmbassador() override;
 
-    void connect(FederateAmbassador& federateAmbassador, CallbackModel theCallbackModel, std::wstring const& localSettingsDesignator) override;
+    void connect(FederateAmbassador& federateAmbassador, CallbackModel theCallbackModel,
+                 std::wstring const& localSettingsDesignator) override;
     void disconnect() override;
-    void createFederationExecution(std::wstring const& federationExecutionName, std::wstring const& fomModule, std::wstring const& logicalTimeImplementationName) override;
-    void createFederationExecution(std::wstring const& federationExecutionName, std::vector<std::wstring> const& fomModules, std::wstring const& logicalTimeImplementationName) override;
-    void createFederationExecutionWithMIM(std::wstring const& federationExecutionName, std::vector<std::wstring> const& fomModules, std::wstring const& mimModule, std::wstring const& logicalTimeImplementationName) override;
+    void createFederationExecution(std::wstring const& federationExecutionName, std::wstring const& fomModule,
+                                   std::wstring const& logicalTimeImplementationName) override;
+    void createFederationExecution(std::wstring const& federationExecutionName,
+                                   std::vector<std::wstring> const& fomModules,
+                                   std::wstring const& logicalTimeImplementationName) override;
+    void createFederationExecutionWithMIM(std::wstring const& federationExecutionName,
+                                          std::vector<std::wstring> const& fomModules, std::wstring const& mimModule,
+                                          std::wstring const& logicalTimeImplementationName) override;
     void destroyFederationExecution(std::wstring const& federationExecutionName) override;
     void listFederationExecutions() override;
-    FederateHandle joinFederationExecution( std::wstring const& federateType, std::wstring const& federationExecutionName, std::vector<std::wstring> const& additionalFomModules) override;
-    FederateHandle joinFederationExecution( std::wstring const& federateName, std::wstring const& federateType, std::wstring const& federationExecutionName, std::vector<std::wstring> const& additionalFomModules) override;
+    FederateHandle joinFederationExecution(std::wstring const& federateType,
+                                           std::wstring const& federationExecutionName,
+                                           std::vector<std::wstring> const& additionalFomModules) override;
+    FederateHandle joinFederationExecution(std::wstring const& federateName, std::wstring const& federateType,
+                                           std::wstring const& federationExecutionName,
+                                           std::vector<std::wstring> const& additionalFomModules) override;
     void resignFederationExecution(ResignAction resignAction) override;
-    void registerFederationSynchronizationPoint(std::wstring const& label, VariableLengthData const& theUserSuppliedTag) override;
-    void registerFederationSynchronizationPoint(std::wstring const& label, VariableLengthData const& theUserSuppliedTag, FederateHandleSet const& synchronizationSet) override;
+    void registerFederationSynchronizationPoint(std::wstring const& label,
+                                                VariableLengthData const& theUserSuppliedTag) override;
+    void registerFederationSynchronizationPoint(std::wstring const& label, VariableLengthData const& theUserSuppliedTag,
+                                                FederateHandleSet const& synchronizationSet) override;
     void synchronizationPointAchieved(std::wstring const& label, bool successfully) override;
     void requestFederationSave(std::wstring const& label) override;
     void requestFederationSave(std::wstring const& label, LogicalTime const& theTime) override;
@@ -46,7 +58,8 @@ public:
     void unpublishObjectClassAttributes(ObjectClassHandle theClass, AttributeHandleSet const& attributeList) override;
     void publishInteractionClass(InteractionClassHandle theInteraction) override;
     void unpublishInteractionClass(InteractionClassHandle theInteraction) override;
-    void subscribeObjectClassAttributes(ObjectClassHandle theClass, AttributeHandleSet const& attributeList, bool active, std::wstring const& updateRateDesignator) override;
+    void subscribeObjectClassAttributes(ObjectClassHandle theClass, AttributeHandleSet const& attributeList,
+                                        bool active, std::wstring const& updateRateDesignator) override;
     void unsubscribeObjectClass(ObjectClassHandle theClass) override;
     void unsubscribeObjectClassAttributes(ObjectClassHandle theClass, AttributeHandleSet const& attributeList) override;
     void subscribeInteractionClass(InteractionClassHandle theClass, bool active) override;
@@ -56,29 +69,55 @@ public:
     void reserveMultipleObjectInstanceName(std::set<std::wstring> const& theObjectInstanceNames) override;
     void releaseMultipleObjectInstanceName(std::set<std::wstring> const& theObjectInstanceNames) override;
     ObjectInstanceHandle registerObjectInstance(ObjectClassHandle theClass) override;
-    ObjectInstanceHandle registerObjectInstance(ObjectClassHandle theClass, std::wstring const& theObjectInstanceName) override;
-    void updateAttributeValues(ObjectInstanceHandle theObject, AttributeHandleValueMap const& theAttributeValues, VariableLengthData const& theUserSuppliedTag) override;
-    MessageRetractionHandle updateAttributeValues(ObjectInstanceHandle theObject, AttributeHandleValueMap const& theAttributeValues, VariableLengthData const& theUserSuppliedTag, LogicalTime const& theTime) override;
-    void sendInteraction(InteractionClassHandle theInteraction, ParameterHandleValueMap const& theParameterValues, VariableLengthData const& theUserSuppliedTag) override;
-    MessageRetractionHandle sendInteraction(InteractionClassHandle theInteraction, ParameterHandleValueMap const& theParameterValues, VariableLengthData const& theUserSuppliedTag, LogicalTime const& theTime) override;
+    ObjectInstanceHandle registerObjectInstance(ObjectClassHandle theClass,
+                                                std::wstring const& theObjectInstanceName) override;
+    void updateAttributeValues(ObjectInstanceHandle theObject, AttributeHandleValueMap const& theAttributeValues,
+                               VariableLengthData const& theUserSuppliedTag) override;
+    MessageRetractionHandle updateAttributeValues(ObjectInstanceHandle theObject,
+                                                  AttributeHandleValueMap const& theAttributeValues,
+                                                  VariableLengthData const& theUserSuppliedTag,
+                                                  LogicalTime const& theTime) override;
+    void sendInteraction(InteractionClassHandle theInteraction, ParameterHandleValueMap const& theParameterValues,
+                         VariableLengthData const& theUserSuppliedTag) override;
+    MessageRetractionHandle sendInteraction(InteractionClassHandle theInteraction,
+                                            ParameterHandleValueMap const& theParameterValues,
+                                            VariableLengthData const& theUserSuppliedTag,
+                                            LogicalTime const& theTime) override;
     void deleteObjectInstance(ObjectInstanceHandle theObject, VariableLengthData const& theUserSuppliedTag) override;
-    MessageRetractionHandle deleteObjectInstance(ObjectInstanceHandle theObject, VariableLengthData const& theUserSuppliedTag, LogicalTime const& theTime) override;
+    MessageRetractionHandle deleteObjectInstance(ObjectInstanceHandle theObject,
+                                                 VariableLengthData const& theUserSuppliedTag,
+                                                 LogicalTime const& theTime) override;
     void localDeleteObjectInstance(ObjectInstanceHandle theObject) override;
-    void requestAttributeValueUpdate(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes, VariableLengthData const& theUserSuppliedTag) override;
-    void requestAttributeValueUpdate(ObjectClassHandle theClass, AttributeHandleSet const& theAttributes, VariableLengthData const& theUserSuppliedTag) override;
-    void requestAttributeTransportationTypeChange(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes, TransportationType theType) override;
+    void requestAttributeValueUpdate(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes,
+                                     VariableLengthData const& theUserSuppliedTag) override;
+    void requestAttributeValueUpdate(ObjectClassHandle theClass, AttributeHandleSet const& theAttributes,
+                                     VariableLengthData const& theUserSuppliedTag) override;
+    void requestAttributeTransportationTypeChange(ObjectInstanceHandle theObject,
+                                                  AttributeHandleSet const& theAttributes,
+                                                  TransportationType theType) override;
     void queryAttributeTransportationType(ObjectInstanceHandle theObject, AttributeHandle theAttribute) override;
-    void requestInteractionTransportationTypeChange(InteractionClassHandle theClass, TransportationType theType) override;
+    void requestInteractionTransportationTypeChange(InteractionClassHandle theClass,
+                                                    TransportationType theType) override;
     void queryInteractionTransportationType(FederateHandle theFederate, InteractionClassHandle theInteraction) override;
-    void unconditionalAttributeOwnershipDivestiture(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes) override;
-    void negotiatedAttributeOwnershipDivestiture(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes, VariableLengthData const& theUserSuppliedTag) override;
-    void confirmDivestiture(ObjectInstanceHandle theObject, AttributeHandleSet const& confirmedAttributes, VariableLengthData const& theUserSuppliedTag) override;
-    void attributeOwnershipAcquisition(ObjectInstanceHandle theObject, AttributeHandleSet const& desiredAttributes, VariableLengthData const& theUserSuppliedTag) override;
-    void attributeOwnershipAcquisitionIfAvailable(ObjectInstanceHandle theObject, AttributeHandleSet const& desiredAttributes) override;
-    void attributeOwnershipReleaseDenied(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes) override;
-    void attributeOwnershipDivestitureIfWanted(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes, AttributeHandleSet& theDivestedAttributes) override;
-    void cancelNegotiatedAttributeOwnershipDivestiture(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes) override;
-    void cancelAttributeOwnershipAcquisition(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes) override;
+    void unconditionalAttributeOwnershipDivestiture(ObjectInstanceHandle theObject,
+                                                    AttributeHandleSet const& theAttributes) override;
+    void negotiatedAttributeOwnershipDivestiture(ObjectInstanceHandle theObject,
+                                                 AttributeHandleSet const& theAttributes,
+                                                 VariableLengthData const& theUserSuppliedTag) override;
+    void confirmDivestiture(ObjectInstanceHandle theObject, AttributeHandleSet const& confirmedAttributes,
+                            VariableLengthData const& theUserSuppliedTag) override;
+    void attributeOwnershipAcquisition(ObjectInstanceHandle theObject, AttributeHandleSet const& desiredAttributes,
+                                       VariableLengthData const& theUserSuppliedTag) override;
+    void attributeOwnershipAcquisitionIfAvailable(ObjectInstanceHandle theObject,
+                                                  AttributeHandleSet const& desiredAttributes) override;
+    void attributeOwnershipReleaseDenied(ObjectInstanceHandle theObject,
+                                         AttributeHandleSet const& theAttributes) override;
+    void attributeOwnershipDivestitureIfWanted(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes,
+                                               AttributeHandleSet& theDivestedAttributes) override;
+    void cancelNegotiatedAttributeOwnershipDivestiture(ObjectInstanceHandle theObject,
+                                                       AttributeHandleSet const& theAttributes) override;
+    void cancelAttributeOwnershipAcquisition(ObjectInstanceHandle theObject,
+                                             AttributeHandleSet const& theAttributes) override;
     void queryAttributeOwnership(ObjectInstanceHandle theObject, AttributeHandle theAttribute) override;
     bool isAttributeOwnedByFederate(ObjectInstanceHandle theObject, AttributeHandle theAttribute) override;
     void enableTimeRegulation(LogicalTimeInterval const& theLookahead) override;
@@ -98,22 +137,48 @@ public:
     void modifyLookahead(LogicalTimeInterval const& theLookahead) override;
     void queryLookahead(LogicalTimeInterval& interval) override;
     void retract(MessageRetractionHandle theHandle) override;
-    void changeAttributeOrderType(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes, OrderType theType) override;
+    void changeAttributeOrderType(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes,
+                                  OrderType theType) override;
     void changeInteractionOrderType(InteractionClassHandle theClass, OrderType theType) override;
     RegionHandle createRegion(DimensionHandleSet const& theDimensions) override;
     void commitRegionModifications(RegionHandleSet const& theRegionHandleSet) override;
     void deleteRegion(RegionHandle const& theRegion) override;
-    ObjectInstanceHandle registerObjectInstanceWithRegions( ObjectClassHandle theClass, AttributeHandleSetRegionHandleSetPairVector const& theAttributeHandleSetRegionHandleSetPairVector) override;
-    ObjectInstanceHandle registerObjectInstanceWithRegions( ObjectClassHandle theClass, AttributeHandleSetRegionHandleSetPairVector const& theAttributeHandleSetRegionHandleSetPairVector, std::wstring const& theObjectInstanceName) override;
-    void associateRegionsForUpdates( ObjectInstanceHandle theObject, AttributeHandleSetRegionHandleSetPairVector const& theAttributeHandleSetRegionHandleSetPairVector) override;
-    void unassociateRegionsForUpdates( ObjectInstanceHandle theObject, AttributeHandleSetRegionHandleSetPairVector const& theAttributeHandleSetRegionHandleSetPairVector) override;
-    void subscribeObjectClassAttributesWithRegions( ObjectClassHandle theClass, AttributeHandleSetRegionHandleSetPairVector const& theAttributeHandleSetRegionHandleSetPairVector, bool active, std::wstring const& updateRateDesignator) override;
-    void unsubscribeObjectClassAttributesWithRegions( ObjectClassHandle theClass, AttributeHandleSetRegionHandleSetPairVector const& theAttributeHandleSetRegionHandleSetPairVector) override;
-    void subscribeInteractionClassWithRegions(InteractionClassHandle theClass, RegionHandleSet const& theRegionHandleSet, bool active) override;
-    void unsubscribeInteractionClassWithRegions(InteractionClassHandle theClass, RegionHandleSet const& theRegionHandleSet) override;
-    void sendInteractionWithRegions(InteractionClassHandle theInteraction, ParameterHandleValueMap const& theParameterValues, RegionHandleSet const& theRegionHandleSet, VariableLengthData const& theUserSuppliedTag) override;
-    MessageRetractionHandle sendInteractionWithRegions(InteractionClassHandle theInteraction, ParameterHandleValueMap const& theParameterValues, RegionHandleSet const& theRegionHandleSet, VariableLengthData const& theUserSuppliedTag, LogicalTime const& theTime) override;
-    void requestAttributeValueUpdateWithRegions(ObjectClassHandle theClass, AttributeHandleSetRegionHandleSetPairVector const& theSet, VariableLengthData const& theUserSuppliedTag) override;
+    ObjectInstanceHandle registerObjectInstanceWithRegions(
+        ObjectClassHandle theClass,
+        AttributeHandleSetRegionHandleSetPairVector const& theAttributeHandleSetRegionHandleSetPairVector) override;
+    ObjectInstanceHandle registerObjectInstanceWithRegions(
+        ObjectClassHandle theClass,
+        AttributeHandleSetRegionHandleSetPairVector const& theAttributeHandleSetRegionHandleSetPairVector,
+        std::wstring const& theObjectInstanceName) override;
+    void associateRegionsForUpdates(
+        ObjectInstanceHandle theObject,
+        AttributeHandleSetRegionHandleSetPairVector const& theAttributeHandleSetRegionHandleSetPairVector) override;
+    void unassociateRegionsForUpdates(
+        ObjectInstanceHandle theObject,
+        AttributeHandleSetRegionHandleSetPairVector const& theAttributeHandleSetRegionHandleSetPairVector) override;
+    void subscribeObjectClassAttributesWithRegions(
+        ObjectClassHandle theClass,
+        AttributeHandleSetRegionHandleSetPairVector const& theAttributeHandleSetRegionHandleSetPairVector, bool active,
+        std::wstring const& updateRateDesignator) override;
+    void unsubscribeObjectClassAttributesWithRegions(
+        ObjectClassHandle theClass,
+        AttributeHandleSetRegionHandleSetPairVector const& theAttributeHandleSetRegionHandleSetPairVector) override;
+    void subscribeInteractionClassWithRegions(InteractionClassHandle theClass,
+                                              RegionHandleSet const& theRegionHandleSet, bool active) override;
+    void unsubscribeInteractionClassWithRegions(InteractionClassHandle theClass,
+                                                RegionHandleSet const& theRegionHandleSet) override;
+    void sendInteractionWithRegions(InteractionClassHandle theInteraction,
+                                    ParameterHandleValueMap const& theParameterValues,
+                                    RegionHandleSet const& theRegionHandleSet,
+                                    VariableLengthData const& theUserSuppliedTag) override;
+    MessageRetractionHandle sendInteractionWithRegions(InteractionClassHandle theInteraction,
+                                                       ParameterHandleValueMap const& theParameterValues,
+                                                       RegionHandleSet const& theRegionHandleSet,
+                                                       VariableLengthData const& theUserSuppliedTag,
+                                                       LogicalTime const& theTime) override;
+    void requestAttributeValueUpdateWithRegions(ObjectClassHandle theClass,
+                                                AttributeHandleSetRegionHandleSetPairVector const& theSet,
+                                                VariableLengthData const& theUserSuppliedTag) override;
     ResignAction getAutomaticResignDirective() override;
     void setAutomaticResignDirective(ResignAction resignAction) override;
     FederateHandle getFederateHandle(std::wstring const& theName) override;
@@ -135,14 +200,16 @@ public:
     std::wstring getOrderName(OrderType orderType) override;
     TransportationType getTransportationType(std::wstring const& transportationName) override;
     std::wstring getTransportationName(TransportationType transportationType) override;
-    DimensionHandleSet getAvailableDimensionsForClassAttribute(ObjectClassHandle theClass, AttributeHandle theHandle) override;
+    DimensionHandleSet getAvailableDimensionsForClassAttribute(ObjectClassHandle theClass,
+                                                               AttributeHandle theHandle) override;
     DimensionHandleSet getAvailableDimensionsForInteractionClass(InteractionClassHandle theClass) override;
     DimensionHandle getDimensionHandle(std::wstring const& theName) override;
     std::wstring getDimensionName(DimensionHandle theHandle) override;
     unsigned long getDimensionUpperBound(DimensionHandle theHandle) override;
     DimensionHandleSet getDimensionHandleSet(RegionHandle theRegionHandle) override;
     RangeBounds getRangeBounds(RegionHandle theRegionHandle, DimensionHandle theDimensionHandle) override;
-    void setRangeBounds(RegionHandle theRegionHandle, DimensionHandle theDimensionHandle, RangeBounds const& theRangeBounds) override;
+    void setRangeBounds(RegionHandle theRegionHandle, DimensionHandle theDimensionHandle,
+                        RangeBounds const& theRangeBounds) override;
     unsigned long normalizeFederateHandle(FederateHandle theFederateHandle) override;
     unsigned long normalizeServiceGroup(ServiceGroup theServiceGroup) override;
     void enableObjectClassRelevanceAdvisorySwitch() override;
@@ -154,7 +221,8 @@ public:
     void enableInteractionRelevanceAdvisorySwitch() override;
     void disableInteractionRelevanceAdvisorySwitch() override;
     bool evokeCallback(double approximateMinimumTimeInSeconds) override;
-    bool evokeMultipleCallbacks(double approximateMinimumTimeInSeconds, double approximateMaximumTimeInSeconds) override;
+    bool evokeMultipleCallbacks(double approximateMinimumTimeInSeconds,
+                                double approximateMaximumTimeInSeconds) override;
     void enableCallbacks() override;
     void disableCallbacks() override;
     std::unique_ptr<LogicalTimeFactory> getTimeFactory() const override;

@@ -9,7 +9,9 @@ namespace embedded {
 
 namespace {
 
-std::wstring quoted(std::wstring const& text) { return L"\"" + text + L"\""; }
+std::wstring quoted(std::wstring const& text) {
+    return L"\"" + text + L"\"";
+}
 
 bool sameDefinition(FomMemberDef const& a, FomMemberDef const& b) {
     // A module that leaves the data type out does not contradict one that gives it.
@@ -45,7 +47,9 @@ std::uint64_t FomTree::addMember(std::uint64_t classHandle, FomMemberDef const& 
     return m_members.size();
 }
 
-std::uint64_t FomTree::addRootMember(FomMemberDef const& def) { return addMember(rootHandle(), def); }
+std::uint64_t FomTree::addRootMember(FomMemberDef const& def) {
+    return addMember(rootHandle(), def);
+}
 
 std::uint64_t FomTree::findClass(std::wstring const& name) const {
     auto found = m_byQualifiedName.find(name);
@@ -127,7 +131,8 @@ void FomTree::mergeClass(ModuleClass const& def, std::uint64_t handle, std::wstr
             bool same = existing.size() == def.members.size();
             for (size_t i = 0; same && i < def.members.size(); ++i) {
                 bool matched = false;
-                for (std::uint64_t m : existing) matched = matched || sameDefinition(m_members[m - 1].def, def.members[i]);
+                for (std::uint64_t m : existing)
+                    matched = matched || sameDefinition(m_members[m - 1].def, def.members[i]);
                 same = matched;
             }
             if (!same)
@@ -148,8 +153,8 @@ void FomTree::mergeClass(ModuleClass const& def, std::uint64_t handle, std::wstr
 Fom::Fom()
     : objects(L"HLAobjectRoot", L"object class", L"attribute"),
       interactions(L"HLAinteractionRoot", L"interaction class", L"parameter") {
-    privilegeToDeleteObject = objects.addRootMember(FomMemberDef{L"HLAprivilegeToDeleteObject", L"HLAtoken",
-                                                                 L"HLAreliable", L"TimeStamp"});
+    privilegeToDeleteObject =
+        objects.addRootMember(FomMemberDef{L"HLAprivilegeToDeleteObject", L"HLAtoken", L"HLAreliable", L"TimeStamp"});
 }
 
 void Fom::merge(FomModule const& module) {

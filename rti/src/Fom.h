@@ -45,7 +45,7 @@ struct FomClass {
     std::wstring qualifiedName;
     std::vector<std::uint64_t> declared;  // member handles declared by this class itself
     std::vector<std::uint64_t> children;
-    std::wstring definedIn;               // module that gave the members, for conflict texts
+    std::wstring definedIn;  // module that gave the members, for conflict texts
 };
 
 struct FomMember {

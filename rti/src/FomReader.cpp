@@ -30,8 +30,8 @@ public:
                     readTree(module.objectRoots, QStringLiteral("objectClass"), QStringLiteral("attribute"),
                              L"HLAobjectRoot");
                 else if (m_xml.name() == QLatin1String("interactions"))
-                    readTree(module.interactionRoots, QStringLiteral("interactionClass"),
-                             QStringLiteral("parameter"), L"HLAinteractionRoot");
+                    readTree(module.interactionRoots, QStringLiteral("interactionClass"), QStringLiteral("parameter"),
+                             L"HLAinteractionRoot");
                 else if (m_xml.name() == QLatin1String("updateRates"))
                     readUpdateRates(module);
                 else
@@ -168,9 +168,9 @@ FomModule readFomModule(std::wstring const& designator) {
     if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) path = QUrl(path).toLocalFile();
     QFile file(path);
     if (designator.empty() || !file.open(QIODevice::ReadOnly))
-        throw CouldNotOpenFDD(L"Could not open FOM module \"" + designator + L"\"" +
-                              (designator.empty() ? std::wstring(L": empty designator")
-                                                  : L": " + file.errorString().toStdWString()));
+        throw CouldNotOpenFDD(
+            L"Could not open FOM module \"" + designator + L"\"" +
+            (designator.empty() ? std::wstring(L": empty designator") : L": " + file.errorString().toStdWString()));
     return ModuleReader(designator, &file).read();
 }
 

@@ -27,20 +27,26 @@ std::wstring handleText(wchar_t const* kind, std::uint64_t value) {
 
 }  // namespace
 
-#define RTI_DEFINE_HANDLE_CLASS(HandleKind, kindText)                                             \
-    long HandleKind::hash() const { return static_cast<long>(_value); }                           \
-    size_t HandleKind::encodedLength() const { return kEncodedHandleLength; }                     \
-    size_t HandleKind::encode(void* buffer, size_t bufferSize) const {                            \
-        return encodeValue(_value, buffer, bufferSize);                                           \
-    }                                                                                             \
-    VariableLengthData HandleKind::encode() const {                                               \
-        unsigned char bytes[kEncodedHandleLength];                                                \
-        encodeValue(_value, bytes, sizeof bytes);                                                 \
-        return VariableLengthData(bytes, sizeof bytes);                                           \
-    }                                                                                             \
-    std::wstring HandleKind::toString() const { return handleText(kindText, _value); }            \
-    std::wostream& operator<<(std::wostream& stream, HandleKind const& handle) {                  \
-        return stream << handle.toString();                                                       \
+#define RTI_DEFINE_HANDLE_CLASS(HandleKind, kindText)                            \
+    long HandleKind::hash() const {                                              \
+        return static_cast<long>(_value);                                        \
+    }                                                                            \
+    size_t HandleKind::encodedLength() const {                                   \
+        return kEncodedHandleLength;                                             \
+    }                                                                            \
+    size_t HandleKind::encode(void* buffer, size_t bufferSize) const {           \
+        return encodeValue(_value, buffer, bufferSize);                          \
+    }                                                                            \
+    VariableLengthData HandleKind::encode() const {                              \
+        unsigned char bytes[kEncodedHandleLength];                               \
+        encodeValue(_value, bytes, sizeof bytes);                                \
+        return VariableLengthData(bytes, sizeof bytes);                          \
+    }                                                                            \
+    std::wstring HandleKind::toString() const {                                  \
+        return handleText(kindText, _value);                                     \
+    }                                                                            \
+    std::wostream& operator<<(std::wostream& stream, HandleKind const& handle) { \
+        return stream << handle.toString();                                      \
     }
 
 RTI_DEFINE_HANDLE_CLASS(FederateHandle, L"Federate")

@@ -64,11 +64,17 @@ double intervalOf(LogicalTimeInterval const& value) {
 }  // namespace
 
 LogicalTime::~LogicalTime() = default;
-std::wstring LogicalTime::toString() const { return implementationName(); }
-std::wostream& operator<<(std::wostream& stream, LogicalTime const& time) { return stream << time.toString(); }
+std::wstring LogicalTime::toString() const {
+    return implementationName();
+}
+std::wostream& operator<<(std::wostream& stream, LogicalTime const& time) {
+    return stream << time.toString();
+}
 
 LogicalTimeInterval::~LogicalTimeInterval() = default;
-std::wstring LogicalTimeInterval::toString() const { return implementationName(); }
+std::wstring LogicalTimeInterval::toString() const {
+    return implementationName();
+}
 std::wostream& operator<<(std::wostream& stream, LogicalTimeInterval const& interval) {
     return stream << interval.toString();
 }
@@ -89,10 +95,18 @@ HLAfloat64Time::HLAfloat64Time(double value) : _time(value) {}
 HLAfloat64Time::HLAfloat64Time(HLAfloat64Time const& rhs) : LogicalTime(), _time(rhs._time) {}
 HLAfloat64Time::~HLAfloat64Time() = default;
 
-void HLAfloat64Time::setInitial() { _time = 0.0; }
-bool HLAfloat64Time::isInitial() const { return _time == 0.0; }
-void HLAfloat64Time::setFinal() { _time = DBL_MAX; }
-bool HLAfloat64Time::isFinal() const { return _time == DBL_MAX; }
+void HLAfloat64Time::setInitial() {
+    _time = 0.0;
+}
+bool HLAfloat64Time::isInitial() const {
+    return _time == 0.0;
+}
+void HLAfloat64Time::setFinal() {
+    _time = DBL_MAX;
+}
+bool HLAfloat64Time::isFinal() const {
+    return _time == DBL_MAX;
+}
 
 LogicalTime& HLAfloat64Time::operator=(LogicalTime const& value) {
     _time = timeOf(value);
@@ -111,40 +125,73 @@ LogicalTime& HLAfloat64Time::operator-=(LogicalTimeInterval const& subtrahend) {
     return *this;
 }
 
-bool HLAfloat64Time::operator>(LogicalTime const& value) const { return _time > timeOf(value); }
-bool HLAfloat64Time::operator<(LogicalTime const& value) const { return _time < timeOf(value); }
-bool HLAfloat64Time::operator==(LogicalTime const& value) const { return _time == timeOf(value); }
-bool HLAfloat64Time::operator>=(LogicalTime const& value) const { return _time >= timeOf(value); }
-bool HLAfloat64Time::operator<=(LogicalTime const& value) const { return _time <= timeOf(value); }
+bool HLAfloat64Time::operator>(LogicalTime const& value) const {
+    return _time > timeOf(value);
+}
+bool HLAfloat64Time::operator<(LogicalTime const& value) const {
+    return _time < timeOf(value);
+}
+bool HLAfloat64Time::operator==(LogicalTime const& value) const {
+    return _time == timeOf(value);
+}
+bool HLAfloat64Time::operator>=(LogicalTime const& value) const {
+    return _time >= timeOf(value);
+}
+bool HLAfloat64Time::operator<=(LogicalTime const& value) const {
+    return _time <= timeOf(value);
+}
 
 VariableLengthData HLAfloat64Time::encode() const {
     unsigned char bytes[kFloat64Length];
     encodeDouble(_time, bytes, sizeof bytes);
     return VariableLengthData(bytes, sizeof bytes);
 }
-size_t HLAfloat64Time::encode(void* buffer, size_t bufferSize) const { return encodeDouble(_time, buffer, bufferSize); }
-size_t HLAfloat64Time::encodedLength() const { return kFloat64Length; }
+size_t HLAfloat64Time::encode(void* buffer, size_t bufferSize) const {
+    return encodeDouble(_time, buffer, bufferSize);
+}
+size_t HLAfloat64Time::encodedLength() const {
+    return kFloat64Length;
+}
 void HLAfloat64Time::decode(VariableLengthData const& encodedLogicalTime) {
     _time = decodeDouble(encodedLogicalTime.data(), encodedLogicalTime.size());
 }
-void HLAfloat64Time::decode(void* buffer, size_t bufferSize) { _time = decodeDouble(buffer, bufferSize); }
+void HLAfloat64Time::decode(void* buffer, size_t bufferSize) {
+    _time = decodeDouble(buffer, bufferSize);
+}
 
-std::wstring HLAfloat64Time::toString() const { return doubleText(_time); }
-std::wstring HLAfloat64Time::implementationName() const { return kFloat64Name; }
-double HLAfloat64Time::getTime() const { return _time; }
-void HLAfloat64Time::setTime(double value) { _time = value; }
+std::wstring HLAfloat64Time::toString() const {
+    return doubleText(_time);
+}
+std::wstring HLAfloat64Time::implementationName() const {
+    return kFloat64Name;
+}
+double HLAfloat64Time::getTime() const {
+    return _time;
+}
+void HLAfloat64Time::setTime(double value) {
+    _time = value;
+}
 
 // HLAfloat64Interval
 
 HLAfloat64Interval::HLAfloat64Interval() : _interval(0.0) {}
 HLAfloat64Interval::HLAfloat64Interval(double value) : _interval(value) {}
-HLAfloat64Interval::HLAfloat64Interval(HLAfloat64Interval const& rhs) : LogicalTimeInterval(), _interval(rhs._interval) {}
+HLAfloat64Interval::HLAfloat64Interval(HLAfloat64Interval const& rhs)
+    : LogicalTimeInterval(), _interval(rhs._interval) {}
 HLAfloat64Interval::~HLAfloat64Interval() = default;
 
-void HLAfloat64Interval::setZero() { _interval = 0.0; }
-bool HLAfloat64Interval::isZero() const { return _interval == 0.0; }
-void HLAfloat64Interval::setEpsilon() { _interval = std::numeric_limits<double>::denorm_min(); }
-bool HLAfloat64Interval::isEpsilon() const { return _interval == std::numeric_limits<double>::denorm_min(); }
+void HLAfloat64Interval::setZero() {
+    _interval = 0.0;
+}
+bool HLAfloat64Interval::isZero() const {
+    return _interval == 0.0;
+}
+void HLAfloat64Interval::setEpsilon() {
+    _interval = std::numeric_limits<double>::denorm_min();
+}
+bool HLAfloat64Interval::isEpsilon() const {
+    return _interval == std::numeric_limits<double>::denorm_min();
+}
 
 LogicalTimeInterval& HLAfloat64Interval::operator=(LogicalTimeInterval const& value) {
     _interval = intervalOf(value);
@@ -166,11 +213,21 @@ LogicalTimeInterval& HLAfloat64Interval::operator-=(LogicalTimeInterval const& s
     return *this;
 }
 
-bool HLAfloat64Interval::operator>(LogicalTimeInterval const& value) const { return _interval > intervalOf(value); }
-bool HLAfloat64Interval::operator<(LogicalTimeInterval const& value) const { return _interval < intervalOf(value); }
-bool HLAfloat64Interval::operator==(LogicalTimeInterval const& value) const { return _interval == intervalOf(value); }
-bool HLAfloat64Interval::operator>=(LogicalTimeInterval const& value) const { return _interval >= intervalOf(value); }
-bool HLAfloat64Interval::operator<=(LogicalTimeInterval const& value) const { return _interval <= intervalOf(value); }
+bool HLAfloat64Interval::operator>(LogicalTimeInterval const& value) const {
+    return _interval > intervalOf(value);
+}
+bool HLAfloat64Interval::operator<(LogicalTimeInterval const& value) const {
+    return _interval < intervalOf(value);
+}
+bool HLAfloat64Interval::operator==(LogicalTimeInterval const& value) const {
+    return _interval == intervalOf(value);
+}
+bool HLAfloat64Interval::operator>=(LogicalTimeInterval const& value) const {
+    return _interval >= intervalOf(value);
+}
+bool HLAfloat64Interval::operator<=(LogicalTimeInterval const& value) const {
+    return _interval <= intervalOf(value);
+}
 
 VariableLengthData HLAfloat64Interval::encode() const {
     unsigned char bytes[kFloat64Length];
@@ -180,24 +237,40 @@ VariableLengthData HLAfloat64Interval::encode() const {
 size_t HLAfloat64Interval::encode(void* buffer, size_t bufferSize) const {
     return encodeDouble(_interval, buffer, bufferSize);
 }
-size_t HLAfloat64Interval::encodedLength() const { return kFloat64Length; }
+size_t HLAfloat64Interval::encodedLength() const {
+    return kFloat64Length;
+}
 void HLAfloat64Interval::decode(VariableLengthData const& encodedValue) {
     _interval = decodeDouble(encodedValue.data(), encodedValue.size());
 }
-void HLAfloat64Interval::decode(void* buffer, size_t bufferSize) { _interval = decodeDouble(buffer, bufferSize); }
+void HLAfloat64Interval::decode(void* buffer, size_t bufferSize) {
+    _interval = decodeDouble(buffer, bufferSize);
+}
 
-std::wstring HLAfloat64Interval::toString() const { return doubleText(_interval); }
-std::wstring HLAfloat64Interval::implementationName() const { return kFloat64Name; }
-double HLAfloat64Interval::getInterval() const { return _interval; }
-void HLAfloat64Interval::setInterval(double value) { _interval = value; }
+std::wstring HLAfloat64Interval::toString() const {
+    return doubleText(_interval);
+}
+std::wstring HLAfloat64Interval::implementationName() const {
+    return kFloat64Name;
+}
+double HLAfloat64Interval::getInterval() const {
+    return _interval;
+}
+void HLAfloat64Interval::setInterval(double value) {
+    _interval = value;
+}
 
 // HLAfloat64TimeFactory
 
 HLAfloat64TimeFactory::HLAfloat64TimeFactory() = default;
 HLAfloat64TimeFactory::~HLAfloat64TimeFactory() = default;
 
-std::unique_ptr<LogicalTime> HLAfloat64TimeFactory::makeInitial() { return std::make_unique<HLAfloat64Time>(0.0); }
-std::unique_ptr<LogicalTime> HLAfloat64TimeFactory::makeFinal() { return std::make_unique<HLAfloat64Time>(DBL_MAX); }
+std::unique_ptr<LogicalTime> HLAfloat64TimeFactory::makeInitial() {
+    return std::make_unique<HLAfloat64Time>(0.0);
+}
+std::unique_ptr<LogicalTime> HLAfloat64TimeFactory::makeFinal() {
+    return std::make_unique<HLAfloat64Time>(DBL_MAX);
+}
 std::unique_ptr<LogicalTimeInterval> HLAfloat64TimeFactory::makeZero() {
     return std::make_unique<HLAfloat64Interval>(0.0);
 }
@@ -206,7 +279,9 @@ std::unique_ptr<LogicalTimeInterval> HLAfloat64TimeFactory::makeEpsilon() {
     epsilon->setEpsilon();
     return epsilon;
 }
-std::wstring HLAfloat64TimeFactory::getName() const { return kFloat64Name; }
+std::wstring HLAfloat64TimeFactory::getName() const {
+    return kFloat64Name;
+}
 std::unique_ptr<HLAfloat64Time> HLAfloat64TimeFactory::makeLogicalTime(double value) {
     return std::make_unique<HLAfloat64Time>(value);
 }

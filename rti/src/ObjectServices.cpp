@@ -14,7 +14,9 @@ namespace embedded {
 
 namespace {
 
-std::wstring quoted(std::wstring const& text) { return L"\"" + text + L"\""; }
+std::wstring quoted(std::wstring const& text) {
+    return L"\"" + text + L"\"";
+}
 
 void checkInstanceName(std::wstring const& name) {
     if (name.empty() || name.compare(0, 3, L"HLA") == 0)
@@ -44,8 +46,8 @@ void EmbeddedRtiAmbassador::reserveObjectInstanceName(std::wstring const& theObj
     bool const succeeded = (reserved == f.reservedNames.end() || reserved->second == member().handle) &&
                            f.instancesByName.count(theObjectInstanceName) == 0;
     if (succeeded) f.reservedNames[theObjectInstanceName] = member().handle;
-    post(member(), std::make_unique<NameReservationCallback>(std::set<std::wstring>{theObjectInstanceName}, succeeded,
-                                                             false));
+    post(member(),
+         std::make_unique<NameReservationCallback>(std::set<std::wstring>{theObjectInstanceName}, succeeded, false));
 }
 
 void EmbeddedRtiAmbassador::releaseObjectInstanceName(std::wstring const& theObjectInstanceName) {
@@ -60,9 +62,8 @@ void EmbeddedRtiAmbassador::releaseObjectInstanceName(std::wstring const& theObj
 
 void EmbeddedRtiAmbassador::reserveMultipleObjectInstanceName(std::set<std::wstring> const& theObjectInstanceNames) {
     Lock lock(registry().mutex);
-    enter(L"reserveMultipleObjectInstanceName", [&] {
-        return std::vector<std::wstring>(theObjectInstanceNames.begin(), theObjectInstanceNames.end());
-    });
+    enter(L"reserveMultipleObjectInstanceName",
+          [&] { return std::vector<std::wstring>(theObjectInstanceNames.begin(), theObjectInstanceNames.end()); });
     requireJoined();
     if (theObjectInstanceNames.empty()) throw NameSetWasEmpty(L"No object instance names to reserve");
     Federation& f = federation();
@@ -80,9 +81,8 @@ void EmbeddedRtiAmbassador::reserveMultipleObjectInstanceName(std::set<std::wstr
 
 void EmbeddedRtiAmbassador::releaseMultipleObjectInstanceName(std::set<std::wstring> const& theObjectInstanceNames) {
     Lock lock(registry().mutex);
-    enter(L"releaseMultipleObjectInstanceName", [&] {
-        return std::vector<std::wstring>(theObjectInstanceNames.begin(), theObjectInstanceNames.end());
-    });
+    enter(L"releaseMultipleObjectInstanceName",
+          [&] { return std::vector<std::wstring>(theObjectInstanceNames.begin(), theObjectInstanceNames.end()); });
     requireJoined();
     for (std::wstring const& name : theObjectInstanceNames) {
         auto reserved = federation().reservedNames.find(name);
@@ -99,8 +99,9 @@ ObjectInstanceHandle EmbeddedRtiAmbassador::registerObjectInstance(ObjectClassHa
 ObjectInstanceHandle EmbeddedRtiAmbassador::registerObjectInstance(ObjectClassHandle theClass,
                                                                    std::wstring const& theObjectInstanceName) {
     Lock lock(registry().mutex);
-    enter(L"registerObjectInstance",
-          [&] { return std::vector<std::wstring>{classText(theClass), theObjectInstanceName}; });
+    enter(L"registerObjectInstance", [&] {
+        return std::vector<std::wstring>{classText(theClass), theObjectInstanceName};
+    });
     requireJoined();
     Federation& f = federation();
     std::uint64_t const classHandle = objectClass(theClass, true);
@@ -240,10 +241,9 @@ void EmbeddedRtiAmbassador::send(InteractionClassHandle theInteraction, Paramete
         for (auto const& value : values)
             if (interactions.isAvailable(receivedClass, handleValue(value.first)))
                 received.emplace_hint(received.end(), value.first, value.second);
-        post(subscriber, std::make_unique<ReceiveCallback>(makeHandle<InteractionClassHandle>(receivedClass),
-                                                           std::move(received), tag,
-                                                           makeHandle<FederateHandle>(member().handle),
-                                                           time ? copyTime(f, *time) : nullptr));
+        post(subscriber, std::make_unique<ReceiveCallback>(
+                             makeHandle<InteractionClassHandle>(receivedClass), std::move(received), tag,
+                             makeHandle<FederateHandle>(member().handle), time ? copyTime(f, *time) : nullptr));
     }
 }
 
@@ -297,8 +297,9 @@ void EmbeddedRtiAmbassador::requestAttributeValueUpdate(ObjectClassHandle theCla
                                                         AttributeHandleSet const& theAttributes,
                                                         VariableLengthData const& theUserSuppliedTag) {
     Lock lock(registry().mutex);
-    enter(L"requestAttributeValueUpdate",
-          [&] { return std::vector<std::wstring>{classText(theClass), attributesText(theClass, theAttributes)}; });
+    enter(L"requestAttributeValueUpdate", [&] {
+        return std::vector<std::wstring>{classText(theClass), attributesText(theClass, theAttributes)};
+    });
     requireJoined();
     Federation& f = federation();
     std::uint64_t const classHandle = objectClass(theClass, true);
@@ -314,16 +315,17 @@ void EmbeddedRtiAmbassador::requestAttributeValueUpdate(ObjectClassHandle theCla
         for (AttributeHandle const& attribute : theAttributes)
             if (instance.owned.count(handleValue(attribute))) owned.insert(attribute);
         if (!owned.empty())
-            post(*f.members.at(instance.owner), std::make_unique<ProvideCallback>(
-                                                    makeHandle<ObjectInstanceHandle>(handle), std::move(owned),
-                                                    theUserSuppliedTag));
+            post(*f.members.at(instance.owner),
+                 std::make_unique<ProvideCallback>(makeHandle<ObjectInstanceHandle>(handle), std::move(owned),
+                                                   theUserSuppliedTag));
     }
 }
 
 bool EmbeddedRtiAmbassador::isAttributeOwnedByFederate(ObjectInstanceHandle theObject, AttributeHandle theAttribute) {
     Lock lock(registry().mutex);
-    enter(L"isAttributeOwnedByFederate",
-          [&] { return std::vector<std::wstring>{instanceText(theObject), theAttribute.toString()}; });
+    enter(L"isAttributeOwnedByFederate", [&] {
+        return std::vector<std::wstring>{instanceText(theObject), theAttribute.toString()};
+    });
     requireJoined();
     Instance& instance = knownInstance(theObject);
     checkAttributes(member().known.at(instance.handle), {theAttribute});

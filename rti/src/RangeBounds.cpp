@@ -9,9 +9,17 @@ RangeBounds::~RangeBounds() = default;
 RangeBounds::RangeBounds(RangeBounds const&) = default;
 RangeBounds& RangeBounds::operator=(RangeBounds const&) = default;
 
-unsigned long RangeBounds::getLowerBound() const { return _lowerBound; }
-unsigned long RangeBounds::getUpperBound() const { return _upperBound; }
-void RangeBounds::setLowerBound(unsigned long lowerBound) { _lowerBound = lowerBound; }
-void RangeBounds::setUpperBound(unsigned long upperBound) { _upperBound = upperBound; }
+unsigned long RangeBounds::getLowerBound() const {
+    return _lowerBound;
+}
+unsigned long RangeBounds::getUpperBound() const {
+    return _upperBound;
+}
+void RangeBounds::setLowerBound(unsigned long lowerBound) {
+    _lowerBound = lowerBound;
+}
+void RangeBounds::setUpperBound(unsigned long upperBound) {
+    _upperBound = upperBound;
+}
 
 }  // namespace rti1516e

@@ -62,8 +62,8 @@ void deleteInstance(Federation& federation, std::uint64_t instance, VariableLeng
 void resignMember(Connection& connection, ResignAction action) {
     Federation& federation = *connection.federation;
     Member& member = *connection.member;
-    bool const deletes = action == DELETE_OBJECTS || action == DELETE_OBJECTS_THEN_DIVEST ||
-                         action == CANCEL_THEN_DELETE_THEN_DIVEST;
+    bool const deletes =
+        action == DELETE_OBJECTS || action == DELETE_OBJECTS_THEN_DIVEST || action == CANCEL_THEN_DELETE_THEN_DIVEST;
     bool const divests = action == UNCONDITIONALLY_DIVEST_ATTRIBUTES || action == DELETE_OBJECTS_THEN_DIVEST ||
                          action == CANCEL_THEN_DELETE_THEN_DIVEST;
 

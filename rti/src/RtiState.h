@@ -3,8 +3,8 @@
 // outside it, on the evoking thread.
 #pragma once
 
-#include "Fom.h"
 #include "EmbeddedRtiTesting.h"
+#include "Fom.h"
 
 #include "RTI/Enums.h"
 #include "RTI/FederateAmbassador.h"
@@ -56,8 +56,8 @@ struct Instance {
     std::uint64_t handle = 0;
     std::wstring name;
     std::uint64_t registeredClass = 0;
-    std::uint64_t owner = 0;           // federate handle value; 0 once the owner divested on resign
-    std::set<std::uint64_t> owned;     // attribute handle values the owner owns
+    std::uint64_t owner = 0;        // federate handle value; 0 once the owner divested on resign
+    std::set<std::uint64_t> owned;  // attribute handle values the owner owns
 };
 
 // A joined federate.
@@ -67,11 +67,11 @@ struct Member {
     std::wstring type;
     Connection* connection = nullptr;
     std::map<std::uint64_t, std::set<std::uint64_t>> published;  // object class -> attributes
-    std::map<std::uint64_t, AttributeHandleSet> subscribed;       // object class -> attributes, never empty
+    std::map<std::uint64_t, AttributeHandleSet> subscribed;      // object class -> attributes, never empty
     std::map<std::uint64_t, std::wstring> subscriptionRates;
     std::set<std::uint64_t> publishedInteractions;
     std::set<std::uint64_t> subscribedInteractions;
-    std::unordered_map<std::uint64_t, std::uint64_t> known;       // instance -> known object class
+    std::unordered_map<std::uint64_t, std::uint64_t> known;  // instance -> known object class
 };
 
 struct Federation {
@@ -82,7 +82,7 @@ struct Federation {
     std::map<std::uint64_t, std::shared_ptr<Member>> members;  // by federate handle, so in join order
     std::unordered_map<std::uint64_t, Instance> instances;
     std::unordered_map<std::wstring, std::uint64_t> instancesByName;
-    std::map<std::wstring, std::uint64_t> reservedNames;       // name -> reserving federate
+    std::map<std::wstring, std::uint64_t> reservedNames;  // name -> reserving federate
     ResignAction automaticResignDirective = CANCEL_THEN_DELETE_THEN_DIVEST;
 };
 

@@ -10,7 +10,9 @@ namespace embedded {
 
 namespace {
 
-std::wstring quoted(std::wstring const& text) { return L"\"" + text + L"\""; }
+std::wstring quoted(std::wstring const& text) {
+    return L"\"" + text + L"\"";
+}
 
 }  // namespace
 
@@ -100,8 +102,8 @@ AttributeHandle EmbeddedRtiAmbassador::getAttributeHandle(ObjectClassHandle whic
     std::uint64_t const classHandle = objectClass(whichClass, false);
     std::uint64_t const found = objects.findMember(classHandle, theAttributeName);
     if (found == 0)
-        throw NameNotFound(L"Object class " + objects.classOf(classHandle)->qualifiedName + L" has no attribute named " +
-                           quoted(theAttributeName));
+        throw NameNotFound(L"Object class " + objects.classOf(classHandle)->qualifiedName +
+                           L" has no attribute named " + quoted(theAttributeName));
     return makeHandle<AttributeHandle>(found);
 }
 
@@ -112,7 +114,8 @@ std::wstring EmbeddedRtiAmbassador::getAttributeName(ObjectClassHandle whichClas
     FomTree const& objects = federation().fom.objects;
     std::uint64_t const classHandle = objectClass(whichClass, false);
     FomMember const* attribute = objects.member(handleValue(theHandle));
-    if (attribute == nullptr) throw InvalidAttributeHandle(L"Attribute handle " + theHandle.toString() + L" is not defined");
+    if (attribute == nullptr)
+        throw InvalidAttributeHandle(L"Attribute handle " + theHandle.toString() + L" is not defined");
     if (!objects.isAvailable(classHandle, attribute->handle))
         throw AttributeNotDefined(L"Attribute " + attribute->def.name + L" is not defined at object class " +
                                   objects.classOf(classHandle)->qualifiedName);
@@ -132,8 +135,9 @@ double EmbeddedRtiAmbassador::getUpdateRateValue(std::wstring const& updateRateD
 double EmbeddedRtiAmbassador::getUpdateRateValueForAttribute(ObjectInstanceHandle theObject,
                                                              AttributeHandle theAttribute) {
     Lock lock(registry().mutex);
-    enter(L"getUpdateRateValueForAttribute",
-          [&] { return std::vector<std::wstring>{instanceText(theObject), theAttribute.toString()}; });
+    enter(L"getUpdateRateValueForAttribute", [&] {
+        return std::vector<std::wstring>{instanceText(theObject), theAttribute.toString()};
+    });
     requireJoined();
     knownInstance(theObject);
     std::uint64_t const knownClass = member().known.at(handleValue(theObject));

@@ -6,15 +6,21 @@
 namespace rti1516e {
 namespace embedded {
 
-void EmbeddedRtiAmbassador::createFederationExecutionWithMIM(std::wstring const& /*federationExecutionName*/, std::vector<std::wstring> const& /*fomModules*/, std::wstring const& /*mimModule*/, std::wstring const& /*logicalTimeImplementationName*/) {
+void EmbeddedRtiAmbassador::createFederationExecutionWithMIM(std::wstring const& /*federationExecutionName*/,
+                                                             std::vector<std::wstring> const& /*fomModules*/,
+                                                             std::wstring const& /*mimModule*/,
+                                                             std::wstring const& /*logicalTimeImplementationName*/) {
     unsupported(L"createFederationExecutionWithMIM");
 }
 
-void EmbeddedRtiAmbassador::registerFederationSynchronizationPoint(std::wstring const& /*label*/, VariableLengthData const& /*theUserSuppliedTag*/) {
+void EmbeddedRtiAmbassador::registerFederationSynchronizationPoint(std::wstring const& /*label*/,
+                                                                   VariableLengthData const& /*theUserSuppliedTag*/) {
     unsupported(L"registerFederationSynchronizationPoint");
 }
 
-void EmbeddedRtiAmbassador::registerFederationSynchronizationPoint(std::wstring const& /*label*/, VariableLengthData const& /*theUserSuppliedTag*/, FederateHandleSet const& /*synchronizationSet*/) {
+void EmbeddedRtiAmbassador::registerFederationSynchronizationPoint(std::wstring const& /*label*/,
+                                                                   VariableLengthData const& /*theUserSuppliedTag*/,
+                                                                   FederateHandleSet const& /*synchronizationSet*/) {
     unsupported(L"registerFederationSynchronizationPoint");
 }
 
@@ -74,59 +80,78 @@ void EmbeddedRtiAmbassador::localDeleteObjectInstance(ObjectInstanceHandle /*the
     unsupported(L"localDeleteObjectInstance");
 }
 
-void EmbeddedRtiAmbassador::requestAttributeTransportationTypeChange(ObjectInstanceHandle /*theObject*/, AttributeHandleSet const& /*theAttributes*/, TransportationType /*theType*/) {
+void EmbeddedRtiAmbassador::requestAttributeTransportationTypeChange(ObjectInstanceHandle /*theObject*/,
+                                                                     AttributeHandleSet const& /*theAttributes*/,
+                                                                     TransportationType /*theType*/) {
     unsupported(L"requestAttributeTransportationTypeChange");
 }
 
-void EmbeddedRtiAmbassador::queryAttributeTransportationType(ObjectInstanceHandle /*theObject*/, AttributeHandle /*theAttribute*/) {
+void EmbeddedRtiAmbassador::queryAttributeTransportationType(ObjectInstanceHandle /*theObject*/,
+                                                             AttributeHandle /*theAttribute*/) {
     unsupported(L"queryAttributeTransportationType");
 }
 
-void EmbeddedRtiAmbassador::requestInteractionTransportationTypeChange(InteractionClassHandle /*theClass*/, TransportationType /*theType*/) {
+void EmbeddedRtiAmbassador::requestInteractionTransportationTypeChange(InteractionClassHandle /*theClass*/,
+                                                                       TransportationType /*theType*/) {
     unsupported(L"requestInteractionTransportationTypeChange");
 }
 
-void EmbeddedRtiAmbassador::queryInteractionTransportationType(FederateHandle /*theFederate*/, InteractionClassHandle /*theInteraction*/) {
+void EmbeddedRtiAmbassador::queryInteractionTransportationType(FederateHandle /*theFederate*/,
+                                                               InteractionClassHandle /*theInteraction*/) {
     unsupported(L"queryInteractionTransportationType");
 }
 
-void EmbeddedRtiAmbassador::unconditionalAttributeOwnershipDivestiture(ObjectInstanceHandle /*theObject*/, AttributeHandleSet const& /*theAttributes*/) {
+void EmbeddedRtiAmbassador::unconditionalAttributeOwnershipDivestiture(ObjectInstanceHandle /*theObject*/,
+                                                                       AttributeHandleSet const& /*theAttributes*/) {
     unsupported(L"unconditionalAttributeOwnershipDivestiture");
 }
 
-void EmbeddedRtiAmbassador::negotiatedAttributeOwnershipDivestiture(ObjectInstanceHandle /*theObject*/, AttributeHandleSet const& /*theAttributes*/, VariableLengthData const& /*theUserSuppliedTag*/) {
+void EmbeddedRtiAmbassador::negotiatedAttributeOwnershipDivestiture(ObjectInstanceHandle /*theObject*/,
+                                                                    AttributeHandleSet const& /*theAttributes*/,
+                                                                    VariableLengthData const& /*theUserSuppliedTag*/) {
     unsupported(L"negotiatedAttributeOwnershipDivestiture");
 }
 
-void EmbeddedRtiAmbassador::confirmDivestiture(ObjectInstanceHandle /*theObject*/, AttributeHandleSet const& /*confirmedAttributes*/, VariableLengthData const& /*theUserSuppliedTag*/) {
+void EmbeddedRtiAmbassador::confirmDivestiture(ObjectInstanceHandle /*theObject*/,
+                                               AttributeHandleSet const& /*confirmedAttributes*/,
+                                               VariableLengthData const& /*theUserSuppliedTag*/) {
     unsupported(L"confirmDivestiture");
 }
 
-void EmbeddedRtiAmbassador::attributeOwnershipAcquisition(ObjectInstanceHandle /*theObject*/, AttributeHandleSet const& /*desiredAttributes*/, VariableLengthData const& /*theUserSuppliedTag*/) {
+void EmbeddedRtiAmbassador::attributeOwnershipAcquisition(ObjectInstanceHandle /*theObject*/,
+                                                          AttributeHandleSet const& /*desiredAttributes*/,
+                                                          VariableLengthData const& /*theUserSuppliedTag*/) {
     unsupported(L"attributeOwnershipAcquisition");
 }
 
-void EmbeddedRtiAmbassador::attributeOwnershipAcquisitionIfAvailable(ObjectInstanceHandle /*theObject*/, AttributeHandleSet const& /*desiredAttributes*/) {
+void EmbeddedRtiAmbassador::attributeOwnershipAcquisitionIfAvailable(ObjectInstanceHandle /*theObject*/,
+                                                                     AttributeHandleSet const& /*desiredAttributes*/) {
     unsupported(L"attributeOwnershipAcquisitionIfAvailable");
 }
 
-void EmbeddedRtiAmbassador::attributeOwnershipReleaseDenied(ObjectInstanceHandle /*theObject*/, AttributeHandleSet const& /*theAttributes*/) {
+void EmbeddedRtiAmbassador::attributeOwnershipReleaseDenied(ObjectInstanceHandle /*theObject*/,
+                                                            AttributeHandleSet const& /*theAttributes*/) {
     unsupported(L"attributeOwnershipReleaseDenied");
 }
 
-void EmbeddedRtiAmbassador::attributeOwnershipDivestitureIfWanted(ObjectInstanceHandle /*theObject*/, AttributeHandleSet const& /*theAttributes*/, AttributeHandleSet& /*theDivestedAttributes*/) {
+void EmbeddedRtiAmbassador::attributeOwnershipDivestitureIfWanted(ObjectInstanceHandle /*theObject*/,
+                                                                  AttributeHandleSet const& /*theAttributes*/,
+                                                                  AttributeHandleSet& /*theDivestedAttributes*/) {
     unsupported(L"attributeOwnershipDivestitureIfWanted");
 }
 
-void EmbeddedRtiAmbassador::cancelNegotiatedAttributeOwnershipDivestiture(ObjectInstanceHandle /*theObject*/, AttributeHandleSet const& /*theAttributes*/) {
+void EmbeddedRtiAmbassador::cancelNegotiatedAttributeOwnershipDivestiture(ObjectInstanceHandle /*theObject*/,
+                                                                          AttributeHandleSet const& /*theAttributes*/) {
     unsupported(L"cancelNegotiatedAttributeOwnershipDivestiture");
 }
 
-void EmbeddedRtiAmbassador::cancelAttributeOwnershipAcquisition(ObjectInstanceHandle /*theObject*/, AttributeHandleSet const& /*theAttributes*/) {
+void EmbeddedRtiAmbassador::cancelAttributeOwnershipAcquisition(ObjectInstanceHandle /*theObject*/,
+                                                                AttributeHandleSet const& /*theAttributes*/) {
     unsupported(L"cancelAttributeOwnershipAcquisition");
 }
 
-void EmbeddedRtiAmbassador::queryAttributeOwnership(ObjectInstanceHandle /*theObject*/, AttributeHandle /*theAttribute*/) {
+void EmbeddedRtiAmbassador::queryAttributeOwnership(ObjectInstanceHandle /*theObject*/,
+                                                    AttributeHandle /*theAttribute*/) {
     unsupported(L"queryAttributeOwnership");
 }
 
@@ -198,7 +223,9 @@ void EmbeddedRtiAmbassador::retract(MessageRetractionHandle /*theHandle*/) {
     unsupported(L"retract");
 }
 
-void EmbeddedRtiAmbassador::changeAttributeOrderType(ObjectInstanceHandle /*theObject*/, AttributeHandleSet const& /*theAttributes*/, OrderType /*theType*/) {
+void EmbeddedRtiAmbassador::changeAttributeOrderType(ObjectInstanceHandle /*theObject*/,
+                                                     AttributeHandleSet const& /*theAttributes*/,
+                                                     OrderType /*theType*/) {
     unsupported(L"changeAttributeOrderType");
 }
 
@@ -218,55 +245,82 @@ void EmbeddedRtiAmbassador::deleteRegion(RegionHandle const& /*theRegion*/) {
     unsupported(L"deleteRegion");
 }
 
-ObjectInstanceHandle EmbeddedRtiAmbassador::registerObjectInstanceWithRegions(ObjectClassHandle /*theClass*/, AttributeHandleSetRegionHandleSetPairVector const& /*theAttributeHandleSetRegionHandleSetPairVector*/) {
+ObjectInstanceHandle EmbeddedRtiAmbassador::registerObjectInstanceWithRegions(
+    ObjectClassHandle /*theClass*/,
+    AttributeHandleSetRegionHandleSetPairVector const& /*theAttributeHandleSetRegionHandleSetPairVector*/) {
     unsupported(L"registerObjectInstanceWithRegions");
 }
 
-ObjectInstanceHandle EmbeddedRtiAmbassador::registerObjectInstanceWithRegions(ObjectClassHandle /*theClass*/, AttributeHandleSetRegionHandleSetPairVector const& /*theAttributeHandleSetRegionHandleSetPairVector*/, std::wstring const& /*theObjectInstanceName*/) {
+ObjectInstanceHandle EmbeddedRtiAmbassador::registerObjectInstanceWithRegions(
+    ObjectClassHandle /*theClass*/,
+    AttributeHandleSetRegionHandleSetPairVector const& /*theAttributeHandleSetRegionHandleSetPairVector*/,
+    std::wstring const& /*theObjectInstanceName*/) {
     unsupported(L"registerObjectInstanceWithRegions");
 }
 
-void EmbeddedRtiAmbassador::associateRegionsForUpdates(ObjectInstanceHandle /*theObject*/, AttributeHandleSetRegionHandleSetPairVector const& /*theAttributeHandleSetRegionHandleSetPairVector*/) {
+void EmbeddedRtiAmbassador::associateRegionsForUpdates(
+    ObjectInstanceHandle /*theObject*/,
+    AttributeHandleSetRegionHandleSetPairVector const& /*theAttributeHandleSetRegionHandleSetPairVector*/) {
     unsupported(L"associateRegionsForUpdates");
 }
 
-void EmbeddedRtiAmbassador::unassociateRegionsForUpdates(ObjectInstanceHandle /*theObject*/, AttributeHandleSetRegionHandleSetPairVector const& /*theAttributeHandleSetRegionHandleSetPairVector*/) {
+void EmbeddedRtiAmbassador::unassociateRegionsForUpdates(
+    ObjectInstanceHandle /*theObject*/,
+    AttributeHandleSetRegionHandleSetPairVector const& /*theAttributeHandleSetRegionHandleSetPairVector*/) {
     unsupported(L"unassociateRegionsForUpdates");
 }
 
-void EmbeddedRtiAmbassador::subscribeObjectClassAttributesWithRegions(ObjectClassHandle /*theClass*/, AttributeHandleSetRegionHandleSetPairVector const& /*theAttributeHandleSetRegionHandleSetPairVector*/, bool /*active*/, std::wstring const& /*updateRateDesignator*/) {
+void EmbeddedRtiAmbassador::subscribeObjectClassAttributesWithRegions(
+    ObjectClassHandle /*theClass*/,
+    AttributeHandleSetRegionHandleSetPairVector const& /*theAttributeHandleSetRegionHandleSetPairVector*/,
+    bool /*active*/, std::wstring const& /*updateRateDesignator*/) {
     unsupported(L"subscribeObjectClassAttributesWithRegions");
 }
 
-void EmbeddedRtiAmbassador::unsubscribeObjectClassAttributesWithRegions(ObjectClassHandle /*theClass*/, AttributeHandleSetRegionHandleSetPairVector const& /*theAttributeHandleSetRegionHandleSetPairVector*/) {
+void EmbeddedRtiAmbassador::unsubscribeObjectClassAttributesWithRegions(
+    ObjectClassHandle /*theClass*/,
+    AttributeHandleSetRegionHandleSetPairVector const& /*theAttributeHandleSetRegionHandleSetPairVector*/) {
     unsupported(L"unsubscribeObjectClassAttributesWithRegions");
 }
 
-void EmbeddedRtiAmbassador::subscribeInteractionClassWithRegions(InteractionClassHandle /*theClass*/, RegionHandleSet const& /*theRegionHandleSet*/, bool /*active*/) {
+void EmbeddedRtiAmbassador::subscribeInteractionClassWithRegions(InteractionClassHandle /*theClass*/,
+                                                                 RegionHandleSet const& /*theRegionHandleSet*/,
+                                                                 bool /*active*/) {
     unsupported(L"subscribeInteractionClassWithRegions");
 }
 
-void EmbeddedRtiAmbassador::unsubscribeInteractionClassWithRegions(InteractionClassHandle /*theClass*/, RegionHandleSet const& /*theRegionHandleSet*/) {
+void EmbeddedRtiAmbassador::unsubscribeInteractionClassWithRegions(InteractionClassHandle /*theClass*/,
+                                                                   RegionHandleSet const& /*theRegionHandleSet*/) {
     unsupported(L"unsubscribeInteractionClassWithRegions");
 }
 
-void EmbeddedRtiAmbassador::sendInteractionWithRegions(InteractionClassHandle /*theInteraction*/, ParameterHandleValueMap const& /*theParameterValues*/, RegionHandleSet const& /*theRegionHandleSet*/, VariableLengthData const& /*theUserSuppliedTag*/) {
+void EmbeddedRtiAmbassador::sendInteractionWithRegions(InteractionClassHandle /*theInteraction*/,
+                                                       ParameterHandleValueMap const& /*theParameterValues*/,
+                                                       RegionHandleSet const& /*theRegionHandleSet*/,
+                                                       VariableLengthData const& /*theUserSuppliedTag*/) {
     unsupported(L"sendInteractionWithRegions");
 }
 
-MessageRetractionHandle EmbeddedRtiAmbassador::sendInteractionWithRegions(InteractionClassHandle /*theInteraction*/, ParameterHandleValueMap const& /*theParameterValues*/, RegionHandleSet const& /*theRegionHandleSet*/, VariableLengthData const& /*theUserSuppliedTag*/, LogicalTime const& /*theTime*/) {
+MessageRetractionHandle EmbeddedRtiAmbassador::sendInteractionWithRegions(
+    InteractionClassHandle /*theInteraction*/, ParameterHandleValueMap const& /*theParameterValues*/,
+    RegionHandleSet const& /*theRegionHandleSet*/, VariableLengthData const& /*theUserSuppliedTag*/,
+    LogicalTime const& /*theTime*/) {
     unsupported(L"sendInteractionWithRegions");
 }
 
-void EmbeddedRtiAmbassador::requestAttributeValueUpdateWithRegions(ObjectClassHandle /*theClass*/, AttributeHandleSetRegionHandleSetPairVector const& /*theSet*/, VariableLengthData const& /*theUserSuppliedTag*/) {
+void EmbeddedRtiAmbassador::requestAttributeValueUpdateWithRegions(
+    ObjectClassHandle /*theClass*/, AttributeHandleSetRegionHandleSetPairVector const& /*theSet*/,
+    VariableLengthData const& /*theUserSuppliedTag*/) {
     unsupported(L"requestAttributeValueUpdateWithRegions");
 }
 
-DimensionHandleSet EmbeddedRtiAmbassador::getAvailableDimensionsForClassAttribute(ObjectClassHandle /*theClass*/, AttributeHandle /*theHandle*/) {
+DimensionHandleSet EmbeddedRtiAmbassador::getAvailableDimensionsForClassAttribute(ObjectClassHandle /*theClass*/,
+                                                                                  AttributeHandle /*theHandle*/) {
     unsupported(L"getAvailableDimensionsForClassAttribute");
 }
 
-DimensionHandleSet EmbeddedRtiAmbassador::getAvailableDimensionsForInteractionClass(InteractionClassHandle /*theClass*/) {
+DimensionHandleSet EmbeddedRtiAmbassador::getAvailableDimensionsForInteractionClass(
+    InteractionClassHandle /*theClass*/) {
     unsupported(L"getAvailableDimensionsForInteractionClass");
 }
 
@@ -286,11 +340,13 @@ DimensionHandleSet EmbeddedRtiAmbassador::getDimensionHandleSet(RegionHandle /*t
     unsupported(L"getDimensionHandleSet");
 }
 
-RangeBounds EmbeddedRtiAmbassador::getRangeBounds(RegionHandle /*theRegionHandle*/, DimensionHandle /*theDimensionHandle*/) {
+RangeBounds EmbeddedRtiAmbassador::getRangeBounds(RegionHandle /*theRegionHandle*/,
+                                                  DimensionHandle /*theDimensionHandle*/) {
     unsupported(L"getRangeBounds");
 }
 
-void EmbeddedRtiAmbassador::setRangeBounds(RegionHandle /*theRegionHandle*/, DimensionHandle /*theDimensionHandle*/, RangeBounds const& /*theRangeBounds*/) {
+void EmbeddedRtiAmbassador::setRangeBounds(RegionHandle /*theRegionHandle*/, DimensionHandle /*theDimensionHandle*/,
+                                           RangeBounds const& /*theRangeBounds*/) {
     unsupported(L"setRangeBounds");
 }
 

@@ -24,8 +24,8 @@ TEST_F(DeclarationTest, RefusedDeclarationsThrowTheStandardExceptions) {
     EXPECT_THROW(rti().subscribeObjectClassAttributes(base, {afterburner}), AttributeNotDefined);
     EXPECT_THROW(rti().subscribeObjectClassAttributes(base, {frequency}), AttributeNotDefined);
     EXPECT_THROW(rti().subscribeObjectClassAttributes(ObjectClassHandle(), {}), ObjectClassNotDefined);
-    EXPECT_THROW(rti().subscribeObjectClassAttributes(base, {m_federate->attribute(L"BaseEntity", L"EntityType")},
-                                                      true, L"NoSuchRate"),
+    EXPECT_THROW(rti().subscribeObjectClassAttributes(base, {m_federate->attribute(L"BaseEntity", L"EntityType")}, true,
+                                                      L"NoSuchRate"),
                  InvalidUpdateRateDesignator);
     EXPECT_THROW(rti().publishObjectClassAttributes(base, {afterburner}), AttributeNotDefined);
     EXPECT_THROW(rti().subscribeInteractionClass(InteractionClassHandle()), InteractionClassNotDefined);
@@ -58,9 +58,8 @@ TEST_F(DeclarationTest, OperationLogNamesTheClassAndTheAttributeSetOfEachSubscri
     auto const subscriptions = EmbeddedRtiTesting::operationLog(L"subscribeObjectClassAttributes");
     ASSERT_EQ(subscriptions.size(), 1u);
     EXPECT_EQ(subscriptions[0].federate, L"Monitor");
-    EXPECT_EQ(subscriptions[0].arguments,
-              (std::vector<std::wstring>{L"HLAobjectRoot.BaseEntity.PhysicalEntity", L"{EntityType,Marking}", L"true",
-                                         L""}));
+    EXPECT_EQ(subscriptions[0].arguments, (std::vector<std::wstring>{L"HLAobjectRoot.BaseEntity.PhysicalEntity",
+                                                                     L"{EntityType,Marking}", L"true", L""}));
     auto const interactions = EmbeddedRtiTesting::operationLog(L"subscribeInteractionClass");
     ASSERT_EQ(interactions.size(), 1u);
     EXPECT_EQ(interactions[0].arguments[0], L"HLAinteractionRoot.WeaponFire");

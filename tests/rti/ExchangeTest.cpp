@@ -138,17 +138,21 @@ TEST_F(ExchangeTest, TimedServicesGiveTheTimedCallbacksAndUntimedOnesTheUntimed)
     };
     RTIambassador& rti = *publisher->rti;
     std::vector<Case> const cases = {
-        {"untimed update", [&] { rti.updateAttributeValues(untimedJet, values({{L"Marking", "A"}}), bytes("t")); },
+        {"untimed update",
+         [&] {
+             rti.updateAttributeValues(untimedJet, values({{L"Marking", "A"}}), bytes("t"));
+         },
          "reflect", false},
         {"timed update",
-         [&] { rti.updateAttributeValues(timedJet, values({{L"Marking", "B"}}), bytes("t"), HLAfloat64Time(12.5)); },
+         [&] {
+             rti.updateAttributeValues(timedJet, values({{L"Marking", "B"}}), bytes("t"), HLAfloat64Time(12.5));
+         },
          "reflect", true},
         {"untimed interaction", [&] { rti.sendInteraction(fire, {}, bytes("t")); }, "receive", false},
         {"timed interaction", [&] { rti.sendInteraction(fire, {}, bytes("t"), HLAfloat64Time(12.5)); }, "receive",
          true},
         {"untimed delete", [&] { rti.deleteObjectInstance(untimedJet, bytes("t")); }, "remove", false},
-        {"timed delete", [&] { rti.deleteObjectInstance(timedJet, bytes("t"), HLAfloat64Time(12.5)); }, "remove",
-         true},
+        {"timed delete", [&] { rti.deleteObjectInstance(timedJet, bytes("t"), HLAfloat64Time(12.5)); }, "remove", true},
     };
     monitor->evoke();
     for (Case const& c : cases) {

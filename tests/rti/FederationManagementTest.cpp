@@ -29,7 +29,8 @@ TEST_F(FederationManagementTest, CreatingAnExistingFederationThrowsAlreadyExists
 TEST_F(FederationManagementTest, OrderErrorsOfJoinResignDisconnectAndDestroy) {
     auto federate = connected();
     RTIambassador& rti = *federate->rti;
-    EXPECT_THROW(rti.joinFederationExecution(L"Monitor", L"Test", L"NoSuchFederation"), FederationExecutionDoesNotExist);
+    EXPECT_THROW(rti.joinFederationExecution(L"Monitor", L"Test", L"NoSuchFederation"),
+                 FederationExecutionDoesNotExist);
     EXPECT_THROW(rti.resignFederationExecution(NO_ACTION), FederateNotExecutionMember);
     EXPECT_THROW(rti.getObjectClassHandle(L"BaseEntity"), FederateNotExecutionMember);
     EXPECT_THROW(rti.destroyFederationExecution(kFederation), FederationExecutionDoesNotExist);
@@ -55,19 +56,37 @@ TEST_F(FederationManagementTest, OrderErrorsOfJoinResignDisconnectAndDestroy) {
     EXPECT_TRUE(EmbeddedRtiTesting::federationExecutionNames().empty());
 }
 
-TEST_F(FederationManagementTest, ResignWithoutDeletingKeepsOwnedInstancesOnlyWhenAllowed) {
-    auto publisher = joined(L"Publisher");
-    auto monitor = joined(L"Monitor");
-    ObjectClassHandle radio = publisher->objectClass(L"RadioTransmitter");
-    publisher->rti->publishObjectClassAttributes(radio, publisher->attributes(L"RadioTransmitter", {L"Frequency"}));
-    monitor->rti->subscribeObjectClassAttributes(radio, monitor->attributes(L"RadioTransmitter", {L"Frequency"}));
-    ObjectInstanceHandle instance = publisher->rti->registerObjectInstance(radio);
+TEST_F(FederationManagementTest, ResignActionDecidesWhetherSubscribersSeeTheInstancesRemoved) {
+    struct Case {
+        char const* name;
+        ResignAction action;
+        bool removed;
+    };
+    Case const cases[] = {
+        {"divest keeps the instance", UNCONDITIONALLY_DIVEST_ATTRIBUTES, false},
+        {"delete removes it", DELETE_OBJECTS, true},
+        {"cancel, delete, divest removes it", CANCEL_THEN_DELETE_THEN_DIVEST, true},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmbeddedRtiTesting::reset();
+        auto publisher = joined(L"Publisher");
+        auto monitor = joined(L"Monitor");
+        ObjectClassHandle radio = publisher->objectClass(L"RadioTransmitter");
+        publisher->rti->publishObjectClassAttributes(radio, publisher->attributes(L"RadioTransmitter", {L"Frequency"}));
+        monitor->rti->subscribeObjectClassAttributes(radio, monitor->attributes(L"RadioTransmitter", {L"Frequency"}));
+        ObjectInstanceHandle instance = publisher->rti->registerObjectInstance(radio);
 
-    EXPECT_THROW(publisher->rti->resignFederationExecution(NO_ACTION), FederateOwnsAttributes);
-    publisher->rti->resignFederationExecution(UNCONDITIONALLY_DIVEST_ATTRIBUTES);
-    monitor->evoke();
-    EXPECT_EQ(monitor->callbacks.kinds(), std::vector<std::string>{"discover"});
-    EXPECT_NO_THROW(monitor->rti->getObjectInstanceName(instance));
+        EXPECT_THROW(publisher->rti->resignFederationExecution(NO_ACTION), FederateOwnsAttributes);
+        publisher->rti->resignFederationExecution(c.action);
+        monitor->evoke();
+        EXPECT_EQ(monitor->callbacks.kinds(),
+                  c.removed ? (std::vector<std::string>{"discover", "remove"}) : std::vector<std::string>{"discover"});
+        if (c.removed)
+            EXPECT_THROW(monitor->rti->getObjectInstanceName(instance), ObjectInstanceNotKnown);
+        else
+            EXPECT_NO_THROW(monitor->rti->getObjectInstanceName(instance));
+    }
 }
 
 TEST_F(FederationManagementTest, DestroyingAJoinedAmbassadorResignsItAndDeletesItsInstances) {

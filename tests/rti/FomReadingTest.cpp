@@ -6,9 +6,11 @@ namespace {
 
 std::string module(std::string const& objects, std::string const& interactions = "") {
     return "<?xml version=\"1.0\"?>\n<objectModel xmlns=\"http://standards.ieee.org/IEEE1516-2010\">\n"
-           "<objects><objectClass><name>HLAobjectRoot</name>" + objects + "</objectClass></objects>\n"
-           "<interactions><interactionClass><name>HLAinteractionRoot</name>" + interactions +
-           "</interactionClass></interactions>\n</objectModel>\n";
+           "<objects><objectClass><name>HLAobjectRoot</name>" +
+           objects +
+           "</objectClass></objects>\n"
+           "<interactions><interactionClass><name>HLAinteractionRoot</name>" +
+           interactions + "</interactionClass></interactions>\n</objectModel>\n";
 }
 
 class FomReadingTest : public RtiTest {
@@ -84,8 +86,9 @@ TEST_F(FomReadingTest, ConflictingDefinitionsAreInconsistent) {
                 "</objectClass></objectClass></objectClass>"),
          L"already declared by HLAobjectRoot.BaseEntity.PhysicalEntity"},
         {"same interaction, other parameters",
-         module("", "<interactionClass><name>RadioSignal</name><parameter><name>Other</name></parameter>"
-                    "</interactionClass>"),
+         module("",
+                "<interactionClass><name>RadioSignal</name><parameter><name>Other</name></parameter>"
+                "</interactionClass>"),
          L"defines interaction class HLAinteractionRoot.RadioSignal differently"},
         {"attribute declared twice in one class",
          module("<objectClass><name>Sensor</name><attribute><name>A</name></attribute>"
@@ -105,12 +108,11 @@ TEST_F(FomReadingTest, ScaffoldingIsOneClassAndLaterModulesAddSubclasses) {
     // The second module repeats BaseEntity and PhysicalEntity by name only, as NETN modules do, and the
     // third repeats the RadioTransmitter definition exactly.
     std::wstring const extension = writeModule(
-        "extension.xml",
-        module("<objectClass><name>BaseEntity</name><objectClass><name>PhysicalEntity</name>"
-               "<objectClass><name>NETN_Lifeform</name><attribute><name>UniqueId</name></attribute>"
-               "</objectClass></objectClass></objectClass>",
-               "<interactionClass><name>WeaponFire</name><interactionClass><name>NETN_Fire</name>"
-               "</interactionClass></interactionClass>"));
+        "extension.xml", module("<objectClass><name>BaseEntity</name><objectClass><name>PhysicalEntity</name>"
+                                "<objectClass><name>NETN_Lifeform</name><attribute><name>UniqueId</name></attribute>"
+                                "</objectClass></objectClass></objectClass>",
+                                "<interactionClass><name>WeaponFire</name><interactionClass><name>NETN_Fire</name>"
+                                "</interactionClass></interactionClass>"));
     std::wstring const repeat = writeModule(
         "repeat.xml", module("<objectClass><name>RadioTransmitter</name><attribute><name>Frequency</name>"
                              "<dataType>FrequencyHertzUnsignedInteger64</dataType></attribute></objectClass>"));

@@ -54,8 +54,8 @@ TEST_F(NameLookupTest, UnknownNamesAndInvalidHandlesThrowTheirExceptions) {
     ObjectClassHandle platform = rti().getObjectClassHandle(L"BaseEntity.PhysicalEntity.Platform");
     AttributeHandle afterburner = rti().getAttributeHandle(platform, L"AfterburnerOn");
     InteractionClassHandle fire = rti().getInteractionClassHandle(L"WeaponFire");
-    ParameterHandle burst = rti().getParameterHandle(rti().getInteractionClassHandle(L"WeaponFire.ZEX_WeaponFire"),
-                                                     L"BurstLength");
+    ParameterHandle burst =
+        rti().getParameterHandle(rti().getInteractionClassHandle(L"WeaponFire.ZEX_WeaponFire"), L"BurstLength");
 
     EXPECT_THROW(rti().getObjectClassHandle(L"Platform"), NameNotFound);  // not a qualified name
     EXPECT_THROW(rti().getObjectClassHandle(L"BaseEntity.NoSuchClass"), NameNotFound);

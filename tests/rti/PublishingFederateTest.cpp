@@ -14,9 +14,11 @@ protected:
         publisher = std::make_unique<PublishingFederate>(kFederation, std::vector<std::wstring>{m_fom});
         monitor = joined(L"Monitor");
         monitor->rti->subscribeObjectClassAttributes(
-            monitor->objectClass(L"BaseEntity"), monitor->attributes(L"BaseEntity", {L"EntityType", L"EntityIdentifier"}));
+            monitor->objectClass(L"BaseEntity"),
+            monitor->attributes(L"BaseEntity", {L"EntityType", L"EntityIdentifier"}));
         monitor->rti->subscribeObjectClassAttributes(
-            monitor->objectClass(kAircraft), monitor->attributes(kAircraft, {L"Marking", L"EntityType", L"AfterburnerOn"}));
+            monitor->objectClass(kAircraft),
+            monitor->attributes(kAircraft, {L"Marking", L"EntityType", L"AfterburnerOn"}));
     }
     void TearDown() override {
         publisher.reset();
@@ -52,7 +54,8 @@ TEST_F(PublishingFederateTest, RegistersNamedInstancesAndUpdatesAttributesByName
 }
 
 TEST_F(PublishingFederateTest, AnswersARequestWithTheLastValuesItSent) {
-    ObjectInstanceHandle jet = publisher->registerInstance(L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform.Aircraft");
+    ObjectInstanceHandle jet =
+        publisher->registerInstance(L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform.Aircraft");
     publisher->update(jet, {{L"Marking", bytes("OLD")}});
     publisher->update(jet, {{L"Marking", bytes("NEW")}, {L"EntityType", bytes("type")}});
     monitor->evoke();

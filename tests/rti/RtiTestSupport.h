@@ -1,4 +1,4 @@
-// Shared pieces of the embedded RTI tests: FOM modules written to a temporary folder, a federate ambassador
+// What the embedded RTI tests share: FOM modules written to a temporary folder, a federate ambassador
 // that records every callback it gets, and a fixture that starts each test from a fresh RTI.
 #pragma once
 
@@ -20,7 +20,9 @@ namespace rtitest {
 
 using namespace rti1516e;
 
-inline VariableLengthData bytes(std::string const& text) { return VariableLengthData(text.data(), text.size()); }
+inline VariableLengthData bytes(std::string const& text) {
+    return VariableLengthData(text.data(), text.size());
+}
 
 inline std::string text(VariableLengthData const& value) {
     return std::string(static_cast<char const*>(value.data()), value.size());
@@ -77,7 +79,8 @@ inline char const* const kTestFom = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 // Everything a callback told the federate, one entry per callback.
 struct Event {
-    std::string kind;  // discover, reflect, receive, remove, provide, nameReserved, nameNotReserved, connectionLost, ...
+    std::string
+        kind;  // discover, reflect, receive, remove, provide, nameReserved, nameNotReserved, connectionLost, ...
     ObjectInstanceHandle instance;
     ObjectClassHandle objectClass;
     InteractionClassHandle interactionClass;

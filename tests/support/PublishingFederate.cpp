@@ -10,8 +10,8 @@
 
 using namespace rti1516e;
 
-PublishingFederate::PublishingFederate(std::wstring const& federationName,
-                                       std::vector<std::wstring> const& fomModules, std::wstring const& federateName)
+PublishingFederate::PublishingFederate(std::wstring const& federationName, std::vector<std::wstring> const& fomModules,
+                                       std::wstring const& federateName)
     : m_federationName(federationName) {
     m_rti = RTIambassadorFactory().createRTIambassador();
     if (!m_rti) throw RTIinternalError(L"The RTI ambassador factory returned no ambassador");
@@ -113,7 +113,8 @@ InteractionClassHandle PublishingFederate::publishedInteraction(std::wstring con
 
 ParameterHandleValueMap PublishingFederate::encode(InteractionClassHandle interactionClass, Values const& parameters) {
     ParameterHandleValueMap values;
-    for (auto const& entry : parameters) values[m_rti->getParameterHandle(interactionClass, entry.first)] = entry.second;
+    for (auto const& entry : parameters)
+        values[m_rti->getParameterHandle(interactionClass, entry.first)] = entry.second;
     return values;
 }
 
@@ -129,7 +130,9 @@ void PublishingFederate::sendAt(std::wstring const& interactionClassName, Values
     m_rti->sendInteraction(interactionClass, encode(interactionClass, parameters), tag, HLAfloat64Time(time));
 }
 
-void PublishingFederate::evoke() { m_rti->evokeMultipleCallbacks(0.0, 1.0); }
+void PublishingFederate::evoke() {
+    m_rti->evokeMultipleCallbacks(0.0, 1.0);
+}
 
 PublishingFederate::Values PublishingFederate::lastValues(ObjectInstanceHandle instance) const {
     Values named;
@@ -144,7 +147,9 @@ void PublishingFederate::objectInstanceNameReservationSucceeded(std::wstring con
     m_reservations[name] = true;
 }
 
-void PublishingFederate::objectInstanceNameReservationFailed(std::wstring const& name) { m_reservations[name] = false; }
+void PublishingFederate::objectInstanceNameReservationFailed(std::wstring const& name) {
+    m_reservations[name] = false;
+}
 
 void PublishingFederate::provideAttributeValueUpdate(ObjectInstanceHandle instance,
                                                      AttributeHandleSet const& attributes,

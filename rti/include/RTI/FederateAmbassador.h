@@ -59,8 +59,7 @@ public:
     virtual void objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName) = 0;
     virtual void multipleObjectInstanceNameReservationSucceeded(
         std::set<std::wstring> const& theObjectInstanceNames) = 0;
-    virtual void multipleObjectInstanceNameReservationFailed(
-        std::set<std::wstring> const& theObjectInstanceNames) = 0;
+    virtual void multipleObjectInstanceNameReservationFailed(std::set<std::wstring> const& theObjectInstanceNames) = 0;
 
     virtual void discoverObjectInstance(ObjectInstanceHandle theObject, ObjectClassHandle theObjectClass,
                                         std::wstring const& theObjectInstanceName) = 0;
@@ -75,14 +74,13 @@ public:
     virtual void reflectAttributeValues(ObjectInstanceHandle theObject,
                                         AttributeHandleValueMap const& theAttributeValues,
                                         VariableLengthData const& theUserSuppliedTag, OrderType sentOrder,
-                                        TransportationType theType, LogicalTime const& theTime,
-                                        OrderType receivedOrder, SupplementalReflectInfo theReflectInfo) = 0;
+                                        TransportationType theType, LogicalTime const& theTime, OrderType receivedOrder,
+                                        SupplementalReflectInfo theReflectInfo) = 0;
     virtual void reflectAttributeValues(ObjectInstanceHandle theObject,
                                         AttributeHandleValueMap const& theAttributeValues,
                                         VariableLengthData const& theUserSuppliedTag, OrderType sentOrder,
-                                        TransportationType theType, LogicalTime const& theTime,
-                                        OrderType receivedOrder, MessageRetractionHandle theHandle,
-                                        SupplementalReflectInfo theReflectInfo) = 0;
+                                        TransportationType theType, LogicalTime const& theTime, OrderType receivedOrder,
+                                        MessageRetractionHandle theHandle, SupplementalReflectInfo theReflectInfo) = 0;
 
     virtual void receiveInteraction(InteractionClassHandle theInteraction,
                                     ParameterHandleValueMap const& theParameterValues,
@@ -114,8 +112,7 @@ public:
                                              VariableLengthData const& theUserSuppliedTag) = 0;
     virtual void turnUpdatesOnForObjectInstance(ObjectInstanceHandle theObject,
                                                 AttributeHandleSet const& theAttributes) = 0;
-    virtual void turnUpdatesOnForObjectInstance(ObjectInstanceHandle theObject,
-                                                AttributeHandleSet const& theAttributes,
+    virtual void turnUpdatesOnForObjectInstance(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes,
                                                 std::wstring const& updateRateDesignator) = 0;
     virtual void turnUpdatesOffForObjectInstance(ObjectInstanceHandle theObject,
                                                  AttributeHandleSet const& theAttributes) = 0;

@@ -33,8 +33,7 @@ public:
     virtual void connect(FederateAmbassador& federateAmbassador, CallbackModel theCallbackModel,
                          std::wstring const& localSettingsDesignator = L"") = 0;
     virtual void disconnect() = 0;
-    virtual void createFederationExecution(std::wstring const& federationExecutionName,
-                                           std::wstring const& fomModule,
+    virtual void createFederationExecution(std::wstring const& federationExecutionName, std::wstring const& fomModule,
                                            std::wstring const& logicalTimeImplementationName = L"") = 0;
     virtual void createFederationExecution(std::wstring const& federationExecutionName,
                                            std::vector<std::wstring> const& fomModules,
@@ -49,8 +48,7 @@ public:
         std::wstring const& federateType, std::wstring const& federationExecutionName,
         std::vector<std::wstring> const& additionalFomModules = std::vector<std::wstring>()) = 0;
     virtual FederateHandle joinFederationExecution(
-        std::wstring const& federateName, std::wstring const& federateType,
-        std::wstring const& federationExecutionName,
+        std::wstring const& federateName, std::wstring const& federateType, std::wstring const& federationExecutionName,
         std::vector<std::wstring> const& additionalFomModules = std::vector<std::wstring>()) = 0;
     virtual void resignFederationExecution(ResignAction resignAction) = 0;
     virtual void registerFederationSynchronizationPoint(std::wstring const& label,
@@ -80,8 +78,7 @@ public:
     virtual void publishInteractionClass(InteractionClassHandle theInteraction) = 0;
     virtual void unpublishInteractionClass(InteractionClassHandle theInteraction) = 0;
     virtual void subscribeObjectClassAttributes(ObjectClassHandle theClass, AttributeHandleSet const& attributeList,
-                                                bool active = true,
-                                                std::wstring const& updateRateDesignator = L"") = 0;
+                                                bool active = true, std::wstring const& updateRateDesignator = L"") = 0;
     virtual void unsubscribeObjectClass(ObjectClassHandle theClass) = 0;
     virtual void unsubscribeObjectClassAttributes(ObjectClassHandle theClass,
                                                   AttributeHandleSet const& attributeList) = 0;
@@ -110,8 +107,7 @@ public:
                                                     ParameterHandleValueMap const& theParameterValues,
                                                     VariableLengthData const& theUserSuppliedTag,
                                                     LogicalTime const& theTime) = 0;
-    virtual void deleteObjectInstance(ObjectInstanceHandle theObject,
-                                      VariableLengthData const& theUserSuppliedTag) = 0;
+    virtual void deleteObjectInstance(ObjectInstanceHandle theObject, VariableLengthData const& theUserSuppliedTag) = 0;
     virtual MessageRetractionHandle deleteObjectInstance(ObjectInstanceHandle theObject,
                                                          VariableLengthData const& theUserSuppliedTag,
                                                          LogicalTime const& theTime) = 0;
@@ -228,8 +224,7 @@ public:
     virtual ObjectClassHandle getKnownObjectClassHandle(ObjectInstanceHandle theObject) = 0;
     virtual ObjectInstanceHandle getObjectInstanceHandle(std::wstring const& theName) = 0;
     virtual std::wstring getObjectInstanceName(ObjectInstanceHandle theHandle) = 0;
-    virtual AttributeHandle getAttributeHandle(ObjectClassHandle whichClass,
-                                               std::wstring const& theAttributeName) = 0;
+    virtual AttributeHandle getAttributeHandle(ObjectClassHandle whichClass, std::wstring const& theAttributeName) = 0;
     virtual std::wstring getAttributeName(ObjectClassHandle whichClass, AttributeHandle theHandle) = 0;
     virtual double getUpdateRateValue(std::wstring const& updateRateDesignator) = 0;
     virtual double getUpdateRateValueForAttribute(ObjectInstanceHandle theObject, AttributeHandle theAttribute) = 0;
