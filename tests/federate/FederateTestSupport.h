@@ -65,6 +65,11 @@ public:
             set.insert(m_rtiAmbassador->getAttributeHandle(objectClass, attribute));
         m_rtiAmbassador->subscribeObjectClassAttributes(objectClass, set, true, L"");
     }
+
+    void subscribeInteraction(const std::wstring& className)
+    {
+        m_rtiAmbassador->subscribeInteractionClass(m_rtiAmbassador->getInteractionClassHandle(className));
+    }
 };
 
 // Every line the federate reports, in order: "debug: ...", "error: ...", "progress 10: ...", "status: true".

@@ -1,0 +1,296 @@
+// The 100 ms pump: when it evokes callbacks, how it survives failures and a lost connection, and the sweep.
+#include "FederateTestSupport.h"
+
+#include "PublishingFederate.h"
+#include "records/AggregateData.h"
+#include "records/Clock.h"
+#include "records/EntityData.h"
+#include "records/EnvironmentProcessData.h"
+#include "records/LandSurfaceData.h"
+#include "records/LaserLightData.h"
+#include "records/MimicObjectData.h"
+#include "records/RadioReceiverData.h"
+#include "records/RadioTransmitterData.h"
+#include "records/SearchLightData.h"
+#include "records/SensorFieldOfViewData.h"
+#include "records/SubsurfaceLayerData.h"
+#include "records/TroposphereLayerData.h"
+#include "records/WaterSurfaceData.h"
+#include "records/WfdExtendedAttributesData.h"
+
+namespace {
+
+using EmbeddedRtiTesting::operationLog;
+
+class PumpTest : public FederateTest
+{
+protected:
+    void SetUp() override
+    {
+        FederateTest::SetUp();
+        copyAllFoms();
+        copyEnumerations();
+        m_federate.m_federateName = L"Vigil";
+    }
+
+    void join() { connectAndJoin(m_federate); }
+
+    // Evokes by the federate under test, not by the publisher.
+    static size_t evokes()
+    {
+        size_t count = 0;
+        for (const auto& record : operationLog(L"evokeMultipleCallbacks"))
+            count += record.federate == L"Vigil";
+        return count;
+    }
+
+    TestFederate m_federate;
+};
+
+TEST_F(PumpTest, DeliversCallbacksOnlyWhileConnectedAndJoined)
+{
+    EmbeddedRtiTesting::setOperationLogEnabled(true);
+    m_federate.tickOnce();
+    ASSERT_TRUE(m_federate.initialize());
+    m_federate.tickOnce();
+    EXPECT_EQ(evokes(), 0u) << "before the join";
+
+    ASSERT_TRUE(m_federate.createFederation());
+    ASSERT_TRUE(m_federate.joinFederation());
+    m_federate.subscribe(L"HLAobjectRoot.BaseEntity", {L"EntityIdentifier"});
+    PublishingFederate publisher(L"ZEX-TRIAD-2025");
+    publisher.registerInstance(L"BaseEntity", L"Tank1");
+    m_federate.tickOnce();
+    EXPECT_EQ(evokes(), 1u);
+    ASSERT_EQ(m_federate.getEntities().size(), 1u);
+    EXPECT_EQ(m_federate.getEntities().begin()->second->instanceName, "Tank1");
+
+    m_federate.cleanup();
+    publisher.registerInstance(L"BaseEntity", L"Tank2");
+    m_federate.tickOnce();
+    EXPECT_EQ(evokes(), 1u) << "after the cleanup";
+    EXPECT_EQ(m_federate.getEntities().size(), 1u);
+}
+
+TEST_F(PumpTest, StartsOnlyWhenJoinedAndRestartsWhenStartedAgain)
+{
+    FederateLog log(m_federate);
+    m_federate.startMessageProcessing();
+    EXPECT_FALSE(m_federate.pumpRunning());
+    EXPECT_TRUE(log.lines().empty());
+
+    join();
+    log.clear();
+    m_federate.startMessageProcessing();
+    m_federate.startMessageProcessing();
+
+    EXPECT_TRUE(m_federate.pumpRunning());
+    EXPECT_EQ(m_federate.pumpInterval(), 100);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "debug: Starting HLA message processing...", "debug: Started receiving HLA messages",
+                               "debug: Starting HLA message processing...", "debug: Started receiving HLA messages"}));
+}
+
+struct TickFailureCase
+{
+    const char* name;
+    std::function<void()> thrower;
+    std::string line;
+};
+
+class TickFailureTest : public PumpTest, public ::testing::WithParamInterface<TickFailureCase>
+{
+};
+
+TEST_P(TickFailureTest, IsLoggedAndTheNextTickTriesAgain)
+{
+    join();
+    EmbeddedRtiTesting::failNextCallWith(L"evokeMultipleCallbacks", GetParam().thrower, L"Vigil", 1);
+    EmbeddedRtiTesting::setOperationLogEnabled(true);
+    FederateLog log(m_federate);
+
+    m_federate.tickOnce();
+    m_federate.tickOnce();
+
+    EXPECT_EQ(log.lines(), std::vector<std::string>{GetParam().line});
+    EXPECT_EQ(evokes(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Throwers, TickFailureTest,
+    ::testing::Values(TickFailureCase{"RtiException", [] { throw rti1516e::RTIinternalError(L"queue broken"); },
+                                      "debug: Error in tick: queue broken"},
+                      TickFailureCase{"StandardException", [] { throw std::runtime_error("bad state"); },
+                                      "debug: Error in tick: bad state"},
+                      TickFailureCase{"AnythingElse", [] { throw 7; }, "debug: Error in tick: unknown exception"}),
+    [](const ::testing::TestParamInfo<TickFailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PumpTest, LostConnectionStopsThePumpAndReportsDisconnected)
+{
+    join();
+    m_federate.startMessageProcessing();
+    ASSERT_TRUE(EmbeddedRtiTesting::loseConnection(L"Vigil", L"executive gone"));
+    FederateLog log(m_federate);
+
+    m_federate.tickOnce();
+
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"error: Connection to RTI lost: executive gone", "status: false"}));
+    EXPECT_FALSE(m_federate.pumpRunning());
+    EXPECT_FALSE(m_federate.connected());
+    EXPECT_FALSE(m_federate.joined());
+
+    EmbeddedRtiTesting::setOperationLogEnabled(true);
+    log.clear();
+    m_federate.tickOnce();
+    m_federate.cleanup();
+    EXPECT_TRUE(operationLog().empty());
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"debug: Stopped receiving HLA messages", "status: false"}));
+}
+
+// The sweep, with the clock frozen: records removed more than 300 s before a sweep go, once more than 60 s
+// have passed since the previous one.
+constexpr std::int64_t kStart = 17'000'000'000'000'000; // 2023-11-14, in 100 ns ticks since 1970
+constexpr std::int64_t kSecond = kTicksPerSecond;
+constexpr std::int64_t kSweepAt = kStart + 60 * kSecond + 1;
+
+struct SweepCase
+{
+    const char* name;
+    // Creates the instance's record of the kind and marks it removed now.
+    std::function<void(HlaFederate&, rti1516e::ObjectInstanceHandle)> createRemoved;
+    std::function<size_t(const HlaFederate&)> count;
+    std::int64_t removedBeforeSweep;
+    std::string sweptLine; // empty: the record stays
+};
+
+class SweepTest : public PumpTest, public ::testing::WithParamInterface<SweepCase>
+{
+};
+
+TEST_P(SweepTest, ErasesOnlyRecordsOfTheSweptKindsRemovedMoreThan300sAgo)
+{
+    FrozenClock clock(kStart);
+    join();
+    const auto instance = m_federate.registerInstance(L"HLAobjectRoot.BaseEntity");
+    m_federate.tickOnce();
+
+    clock.set(kSweepAt - GetParam().removedBeforeSweep);
+    GetParam().createRemoved(m_federate, instance);
+    clock.set(kSweepAt);
+    FederateLog log(m_federate);
+    m_federate.tickOnce();
+
+    const bool swept = !GetParam().sweptLine.empty();
+    EXPECT_EQ(GetParam().count(m_federate), swept ? 0u : 1u);
+    EXPECT_EQ(log.withPrefix("debug: Cleaning up"),
+              swept ? std::vector<std::string>{GetParam().sweptLine} : std::vector<std::string>{});
+}
+
+template <typename Record>
+void nameAndMark(Record& record)
+{
+    record.instanceName = "Gone";
+    record.markRemoved();
+}
+
+template <typename Record>
+void stamp(Record& record)
+{
+    record.removed = true;
+    record.removalTime = Clock::nowTicks();
+}
+
+const auto kEntity = [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateEntity(i)); };
+const auto kEntities = [](const HlaFederate& f) { return f.getEntities().size(); };
+const auto kWfd = [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateWfdExtendedAttributes(i)); };
+const auto kWfds = [](const HlaFederate& f) { return f.getWfdExtendedAttributes().size(); };
+const auto kSensor = [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateSensorFieldOfView(i)); };
+const auto kSensors = [](const HlaFederate& f) { return f.getSensorFieldsOfView().size(); };
+const auto kSearchLight = [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateSearchLight(i)); };
+const auto kSearchLights = [](const HlaFederate& f) { return f.getSearchLights().size(); };
+const auto kLaserLight = [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateLaserLight(i)); };
+const auto kLaserLights = [](const HlaFederate& f) { return f.getLaserLights().size(); };
+
+constexpr std::int64_t kExactly300s = 300 * kSecond;
+constexpr std::int64_t kOver300s = 300 * kSecond + 1;
+constexpr std::int64_t kAnHour = 3600 * kSecond;
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SweepTest,
+    ::testing::Values(
+        SweepCase{"EntityRemovedExactly300sAgoStays", kEntity, kEntities, kExactly300s, ""},
+        SweepCase{"EntityRemovedEarlierGoes", kEntity, kEntities, kOver300s,
+                  "debug: Cleaning up old removed entity: Gone"},
+        SweepCase{"WfdExtendedAttributesStayAt300s", kWfd, kWfds, kExactly300s, ""},
+        SweepCase{"WfdExtendedAttributesGo", kWfd, kWfds, kOver300s,
+                  "debug: Cleaning up old removed WFD Extended Attributes: Gone"},
+        SweepCase{"SensorStaysAt300s", kSensor, kSensors, kExactly300s, ""},
+        SweepCase{"SensorGoes", kSensor, kSensors, kOver300s,
+                  "debug: Cleaning up old removed SensorFieldOfView: Gone"},
+        SweepCase{"SearchLightGoes", kSearchLight, kSearchLights, kOver300s,
+                  "debug: Cleaning up old removed SearchLight: Gone"},
+        SweepCase{"LaserLightGoes", kLaserLight, kLaserLights, kOver300s,
+                  "debug: Cleaning up old removed LaserLight: Gone"},
+        SweepCase{"MimicObjectStays", [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateMimicObject(i)); },
+                  [](const HlaFederate& f) { return f.getMimicObjects().size(); }, kAnHour, ""},
+        SweepCase{"RadioTransmitterStays",
+                  [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateRadioTransmitter(i)); },
+                  [](const HlaFederate& f) { return f.getRadioTransmitters().size(); }, kAnHour, ""},
+        SweepCase{"RadioReceiverStays", [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateRadioReceiver(i)); },
+                  [](const HlaFederate& f) { return f.getRadioReceivers().size(); }, kAnHour, ""},
+        SweepCase{"AggregateStays",
+                  [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateAggregate(i, rti1516e::ObjectClassHandle())); },
+                  [](const HlaFederate& f) { return f.getAggregates().size(); }, kAnHour, ""},
+        SweepCase{"EnvironmentProcessStays", [](HlaFederate& f, auto i) { stamp(*f.getOrCreateEnvironmentProcess(i)); },
+                  [](const HlaFederate& f) { return f.getEnvironmentProcesses().size(); }, kAnHour, ""},
+        SweepCase{"LandSurfaceStays", [](HlaFederate& f, auto i) { stamp(*f.getOrCreateLandSurface(i)); },
+                  [](const HlaFederate& f) { return f.getLandSurfaces().size(); }, kAnHour, ""},
+        SweepCase{"WaterSurfaceStays",
+                  [](HlaFederate& f, auto i) { stamp(*f.getOrCreateWaterSurface(i, rti1516e::ObjectClassHandle())); },
+                  [](const HlaFederate& f) { return f.getWaterSurfaces().size(); }, kAnHour, ""},
+        SweepCase{"TroposphereLayerStays",
+                  [](HlaFederate& f, auto i) {
+                      stamp(*f.getOrCreateTroposphereLayer(i, rti1516e::ObjectClassHandle()));
+                  },
+                  [](const HlaFederate& f) { return f.getTroposphereLayers().size(); }, kAnHour, ""},
+        SweepCase{"SubsurfaceLayerStays",
+                  [](HlaFederate& f, auto i) {
+                      stamp(*f.getOrCreateSubsurfaceLayer(i, rti1516e::ObjectClassHandle()));
+                  },
+                  [](const HlaFederate& f) { return f.getSubsurfaceLayers().size(); }, kAnHour, ""}),
+    [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PumpTest, SweepsOnlyWhenMoreThan60sHavePassedSinceTheLastSweep)
+{
+    FrozenClock clock(kStart);
+    join();
+    const auto first = m_federate.registerInstance(L"HLAobjectRoot.BaseEntity");
+    const auto second = m_federate.registerInstance(L"HLAobjectRoot.BaseEntity");
+    clock.set(kStart - kAnHour);
+    nameAndMark(*m_federate.getOrCreateEntity(first));
+    nameAndMark(*m_federate.getOrCreateEntity(second));
+
+    // The first pass only starts the count.
+    const std::vector<std::pair<std::int64_t, size_t>> ticksAndEntitiesLeft = {
+        {kStart, 2},
+        {kStart + 60 * kSecond, 2},
+        {kStart + 60 * kSecond + 1, 0},
+    };
+    for (const auto& [now, left] : ticksAndEntitiesLeft) {
+        clock.set(now);
+        m_federate.tickOnce();
+        EXPECT_EQ(m_federate.getEntities().size(), left) << "at " << (now - kStart) << " ticks";
+    }
+
+    clock.set(kStart - kAnHour);
+    nameAndMark(*m_federate.getOrCreateEntity(first));
+    clock.set(kStart + 120 * kSecond + 1);
+    m_federate.tickOnce();
+    EXPECT_EQ(m_federate.getEntities().size(), 1u) << "exactly 60 s after the last sweep";
+    clock.set(kStart + 120 * kSecond + 2);
+    m_federate.tickOnce();
+    EXPECT_EQ(m_federate.getEntities().size(), 0u);
+}
+
+} // namespace
