@@ -62,6 +62,7 @@ void HlaFederate::tick()
             cleanupRemovedSensorFieldsOfView();
             cleanupRemovedSearchLights();
             cleanupRemovedLaserLights();
+            pruneInstanceClassNames();
             m_lastCleanupTime = now;
         }
     } catch (const rti1516e::Exception& e) {

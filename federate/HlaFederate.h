@@ -177,6 +177,12 @@ private:
     void cleanupRemovedSensorFieldsOfView();
     void cleanupRemovedSearchLights();
     void cleanupRemovedLaserLights();
+    // Drops class-name entries of instances that no store holds any more (processing/ObjectRemoval.cpp).
+    void pruneInstanceClassNames();
+
+    // Attribute set requested for an entity of a class outside the fixed kinds, from its class levels.
+    rti1516e::AttributeHandleSet buildClassAttributeSet(rti1516e::ObjectClassHandle objectClass,
+                                                        const std::string& className);
 
 protected:
     // Declaration set-up, one member per phase family (federate/*Handles.cpp), run in order by
@@ -240,9 +246,25 @@ protected:
     // Attribute naming and history shared by the reflection blocks.
     std::string findAttributeConfig(rti1516e::ObjectClassHandle objectClass,
                                     rti1516e::AttributeHandle attribute) const;
-    void recordAttributeUpdate(const std::shared_ptr<AttributeHistoryTracker>& record,
-                               rti1516e::ObjectClassHandle objectClass, rti1516e::AttributeHandle attribute,
-                               const std::string& oldValue, const std::string& newValue, std::uint64_t valueSize);
+    // One history entry under the name findAttributeConfig gives for (objectClass, attribute), none without a
+    // name. The entry's object type is the record's stored class name text, even when it is empty.
+    template <typename Record>
+    void recordAttributeUpdate(const std::shared_ptr<Record>& record, rti1516e::ObjectClassHandle objectClass,
+                               rti1516e::AttributeHandle attribute, const std::string& oldValue,
+                               const std::string& newValue, std::uint64_t valueSize)
+    {
+        recordNamedAttributeChange(*record, record->className, objectClass, attribute, oldValue, newValue,
+                                   valueSize);
+    }
+    void recordNamedAttributeChange(AttributeHistoryTracker& record, const std::string& storedClassName,
+                                    rti1516e::ObjectClassHandle objectClass, rti1516e::AttributeHandle attribute,
+                                    const std::string& oldValue, const std::string& newValue,
+                                    std::uint64_t valueSize);
+
+    // The entity path's step for one reflected attribute, and the value texts it records.
+    void handleBaseEntityAttributeUpdate(rti1516e::ObjectInstanceHandle instance,
+                                         rti1516e::AttributeHandle attribute, const rti1516e::VariableLengthData& value);
+    std::string getEntityAttributeValue(const EntityData& entity, const std::string& configName) const;
 
 protected:
     std::unique_ptr<rti1516e::RTIambassador> m_rtiAmbassador;

@@ -1,5 +1,204 @@
 #include "federate/HlaFederate.h"
 
-// Placeholder bodies: these kinds are not decoded yet.
+#include "decoding/HlaReaders.h"
+#include "federate/FederateText.h"
+#include "records/AggregateData.h"
+#include "records/NameHash.h"
 
-void HlaFederate::reflectAggregate(rti1516e::ObjectInstanceHandle, std::shared_ptr<AggregateData>, const AttributeValues&) {}
+#include <utility>
+
+namespace {
+
+using Value = rti1516e::VariableLengthData;
+using Texts = std::pair<std::string, std::string>; // old and new text
+
+// A text field: the decoder writes it (or leaves it on failure); old and new texts are the field itself.
+template <typename Decode>
+Texts textField(std::string& field, Decode decode)
+{
+    Texts texts{field, std::string()};
+    decode();
+    texts.second = field;
+    return texts;
+}
+
+template <typename Number, typename Decode>
+Texts numberField(Number& field, Decode decode)
+{
+    Texts texts{std::to_string(field), std::string()};
+    decode();
+    texts.second = std::to_string(field);
+    return texts;
+}
+
+Texts listField(std::vector<std::string>& list, const char* label, const Value& value,
+                bool (*decode)(const Value&, std::vector<std::string>&))
+{
+    const std::string prefix(label);
+    Texts texts{prefix + "[" + std::to_string(list.size()) + "]", std::string()};
+    decode(value, list);
+    texts.second = prefix + "[" + std::to_string(list.size()) + "]";
+    return texts;
+}
+
+// Multi-byte numbers are read least significant byte first.
+std::string unknownAggregateValueText(const Value& value)
+{
+    const auto* bytes = static_cast<const unsigned char*>(value.data());
+    const std::size_t size = value.size();
+    if (size > 8)
+        return "LargeBinary[" + std::to_string(size) + " bytes]";
+    if (size == 1)
+        return "UInt8: " + std::to_string(bytes[0]);
+    if (size == 2)
+        return "UInt16: " + std::to_string(bytes[0] | (bytes[1] << 8));
+    if (size == 4)
+        return "UInt32: " + std::to_string(static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+                                           (static_cast<std::uint32_t>(bytes[2]) << 16) |
+                                           (static_cast<std::uint32_t>(bytes[3]) << 24));
+    return "Binary[" + std::to_string(size) + " bytes]";
+}
+
+} // namespace
+
+void HlaFederate::reflectAggregate(rti1516e::ObjectInstanceHandle instance, std::shared_ptr<AggregateData> record,
+                                   const AttributeValues& values)
+{
+    using Handle = rti1516e::AttributeHandle HlaFederate::*;
+    struct Row
+    {
+        Handle handle;
+        Handle alternative; // the base-entity handle of the same name, where the row accepts one
+        Texts (*apply)(AggregateData&, const Value&, const EnumerationMapping&);
+    };
+    // Tested in this order; the first row whose handle matches decodes the value.
+    static const Row rows[] = {
+        {&HlaFederate::m_baseEntityEntityIdentifierHandle, &HlaFederate::m_aggregateEntityEntityIdentifierHandle,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return textField(r.aggregateIdentifier, [&] { decodeEntityIdentifierText(v, r.aggregateIdentifier); });
+         }},
+        {&HlaFederate::m_baseEntityEntityTypeHandle, &HlaFederate::m_aggregateEntityEntityTypeHandle,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return textField(r.aggregateType, [&] { AggregateDecoder::decodeEntityType(v, r.aggregateType); });
+         }},
+        {&HlaFederate::m_physicalEntitySpatialHandle, &HlaFederate::m_aggregateEntitySpatialHandle,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return textField(r.spatial, [&] { AggregateDecoder::decodeSpatial(v, r.spatial, nullptr); });
+         }},
+        {&HlaFederate::m_physicalEntityForceIdentifierHandle, &HlaFederate::m_aggregateEntityForceIdentifierHandle,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return textField(r.forceIdentifier, [&] { decodeForceIdentifier(v, r.forceIdentifier); });
+         }},
+        {&HlaFederate::m_physicalEntityMarkingHandle, &HlaFederate::m_aggregateEntityAggregateMarkingHandle,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return textField(r.marking, [&] { decodeMarking(v, r.marking); });
+         }},
+        {&HlaFederate::m_physicalEntityDamageStateHandle, nullptr,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return numberField(r.damageState, [&] { decodeEnum32LowByte(v, r.damageState); });
+         }},
+        {&HlaFederate::m_physicalEntityArticulatedParametersArrayHandle, nullptr,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return listField(r.articulatedParameters, "ArticulatedParams", v,
+                              &AggregateDecoder::decodeArticulatedParameters);
+         }},
+        {&HlaFederate::m_aggregateEntityAggregateStateHandle, nullptr,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return numberField(r.aggregateState, [&] { AggregateDecoder::decodeUInt8(v, r.aggregateState); });
+         }},
+        {&HlaFederate::m_aggregateEntityFormationHandle, nullptr,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return numberField(r.formation, [&] { AggregateDecoder::decodeUInt32(v, r.formation); });
+         }},
+        {&HlaFederate::m_aggregateEntityDimensionsHandle, nullptr,
+         [](AggregateData&, const Value&, const EnumerationMapping&) {
+             return Texts{"Dimensions_Unknown", "Dimensions_Decoded"};
+         }},
+        {&HlaFederate::m_aggregateEntityEntityIdentifiersHandle, nullptr,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return listField(r.entityIdentifiers, "EntityIdentifiers", v, &AggregateDecoder::decodeStringArray);
+         }},
+        {&HlaFederate::m_aggregateEntitySubAggregateIdentifiersHandle, nullptr,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return listField(r.subAggregateIdentifiers, "SubAggregateIdentifiers", v,
+                              &AggregateDecoder::decodeStringArray);
+         }},
+        {&HlaFederate::m_aggregateEntityNumberOfSilentEntitiesHandle, nullptr,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return numberField(r.numberOfSilentEntities,
+                                [&] { AggregateDecoder::decodeUInt16(v, r.numberOfSilentEntities); });
+         }},
+        {&HlaFederate::m_aggregateEntityNumberOfVariableDatumsHandle, nullptr,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return numberField(r.numberOfVariableDatums,
+                                [&] { AggregateDecoder::decodeUInt32(v, r.numberOfVariableDatums); });
+         }},
+        {&HlaFederate::m_aggregateEntitySilentAggregatesHandle, nullptr,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return textField(r.silentAggregates, [&] { AggregateDecoder::decodeSilentAggregates(v, r.silentAggregates); });
+         }},
+        {&HlaFederate::m_aggregateEntitySilentEntitiesHandle, nullptr,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return textField(r.silentEntities, [&] { AggregateDecoder::decodeSilentEntities(v, r.silentEntities); });
+         }},
+        {&HlaFederate::m_aggregateEntityVariableDatumsHandle, nullptr,
+         [](AggregateData& r, const Value& v, const EnumerationMapping& mapping) {
+             return textField(r.variableDatums,
+                              [&] { AggregateDecoder::decodeVariableDatums(v, r.variableDatums, &mapping); });
+         }},
+        {&HlaFederate::m_netnAggregateUniqueIdHandle, nullptr,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return textField(r.uniqueId, [&] { decodeUuid(v, r.uniqueId); });
+         }},
+        {&HlaFederate::m_netnAggregateCallsignHandle, nullptr,
+         [](AggregateData& r, const Value& v, const EnumerationMapping&) {
+             return textField(r.callsign, [&] { AggregateDecoder::decodeString(v, r.callsign); });
+         }},
+    };
+
+    // A stored handle that was never acquired is invalid and matches nothing.
+    const auto matches = [this](Handle stored, rti1516e::AttributeHandle reflected) {
+        return stored && (this->*stored).isValid() && this->*stored == reflected;
+    };
+
+    std::uint64_t totalBytes = 0;
+    for (const auto& attribute : values) {
+        const rti1516e::AttributeHandle handle = attribute.first;
+        const Value& value = attribute.second;
+        totalBytes += value.size();
+
+        const Row* row = nullptr;
+        for (const Row& candidate : rows) {
+            if (matches(candidate.handle, handle) || matches(candidate.alternative, handle)) {
+                row = &candidate;
+                break;
+            }
+        }
+        if (row) {
+            const Texts texts = row->apply(*record, value, m_enumerationMapping);
+            recordAttributeUpdate(record, record->classHandle, handle, texts.first, texts.second, value.size());
+            continue;
+        }
+
+        const std::string handleText = toUtf8(handle.toString());
+        const std::string newText = unknownAggregateValueText(value);
+        emit debugMessage(QString("Aggregate %1 - Unrecognized attribute handle: %2 (tracked in history)")
+                              .arg(QString::fromStdString(record->instanceName), QString::fromStdString(handleText)));
+        // Without a registered name the attribute is still kept, under a name made from its handle.
+        if (findAttributeConfig(record->classHandle, handle).empty())
+            record->recordAttributeChange("Aggregate_UnknownAttr_" + handleText, record->className,
+                                          "Unknown_Attribute", newText, fnv1a64(handleText), value.size(), false);
+        else
+            recordAttributeUpdate(record, record->classHandle, handle, "Unknown_Attribute", newText, value.size());
+    }
+
+    record->recordUpdate(totalBytes);
+    record->touch();
+
+    const auto className = m_instanceClassNames.find(instance);
+    const QString name = QString::fromStdString(record->instanceName);
+    emit aggregateUpdated(name);
+    emit entityUpdatedWithClass(name, className == m_instanceClassNames.end()
+                                          ? QString("AggregateEntity")
+                                          : QString::fromStdString(className->second));
+}

@@ -1,20 +1,259 @@
 #include "federate/HlaFederate.h"
 
-#include "records/AttributeHistoryTracker.h"
+#include "federate/FederateText.h"
+#include "records/EntityData.h"
+#include "records/NameHash.h"
+#include "registry/AttributeConfigRegistry.h"
 
-// Placeholder bodies: entity attributes are not decoded yet.
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
 
-void HlaFederate::reflectEntity(rti1516e::ObjectInstanceHandle, const AttributeValues&) {}
+namespace {
+
+constexpr std::size_t kMaxAttributeNameLength = 1000;
+
+// The FOM attribute Spatial is applied under this key, whichever of the three Spatial keys named it.
+const char* const kSpatialPosition = "Spatial_Position";
+
+bool isSpatialKey(const std::string& name)
+{
+    return name == "Spatial_Position" || name == "Spatial_Velocity" || name == "Spatial_Orientation";
+}
+
+bool isLifeformOnly(const std::string& name)
+{
+    return name == "ComplianceState" || name == "StanceCode" || name == "PrimaryWeaponState" ||
+           name == "SecondaryWeaponState";
+}
+
+// The only attributes whose decoder messages reach the event log; the others are too chatty.
+bool reportsDecoderMessages(const std::string& name)
+{
+    return name == "PowerPlantOn" || name == "AntiCollisionLightsOn" || name == "FormationLightsOn" ||
+           name == "InteriorLightsOn" || name == "SpotLightsOn" || name == "NetnUniqueId";
+}
+
+bool contains(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// A guess at what an attribute nobody named holds. Multi-byte numbers are read least significant byte first.
+std::string unknownEntityValueText(const rti1516e::VariableLengthData& value)
+{
+    const auto* bytes = static_cast<const unsigned char*>(value.data());
+    const std::size_t size = value.size();
+    if (size == 4) {
+        std::uint32_t number = 0;
+        for (std::size_t i = 4; i-- > 0;)
+            number = (number << 8) | bytes[i];
+        return "UInt32: " + std::to_string(number);
+    }
+    if (size == 8) {
+        std::uint64_t bits = 0;
+        for (std::size_t i = 8; i-- > 0;)
+            bits = (bits << 8) | bytes[i];
+        double number = 0.0;
+        std::memcpy(&number, &bits, sizeof number);
+        return "Double: " + std::to_string(number);
+    }
+    if (size == 1)
+        return "Byte: " + std::to_string(bytes[0]);
+    if (size >= 1 && size <= 255) {
+        bool printable = true;
+        for (std::size_t i = 0; i < size && printable; ++i)
+            printable = bytes[i] == 0 || (bytes[i] >= 32 && bytes[i] <= 126);
+        if (printable) {
+            const auto* end = std::find(bytes, bytes + size, 0);
+            const std::string text(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(end - bytes));
+            if (!text.empty())
+                return "String: \"" + text + "\"";
+        }
+    }
+    return "[Binary data: " + std::to_string(size) + " bytes]";
+}
+
+} // namespace
 
 std::string HlaFederate::findAttributeConfig(rti1516e::ObjectClassHandle objectClass,
                                              rti1516e::AttributeHandle attribute) const
 {
-    const auto found = m_attributeNames.find({objectClass, attribute});
-    return found == m_attributeNames.end() ? std::string() : found->second;
+    // An over-long name can only come from a damaged map; it is reported and treated as unknown.
+    const auto checked = [this](const std::string& name) {
+        if (name.size() <= kMaxAttributeNameLength)
+            return name;
+        emit const_cast<HlaFederate*>(this)->debugMessage(
+            QString("WARNING: findAttributeConfig found corrupted attribute name with size %1").arg(name.size()));
+        return std::string();
+    };
+
+    const auto exact = m_attributeNames.find({objectClass, attribute});
+    if (exact != m_attributeNames.end())
+        return checked(exact->second);
+    // An unacquired stored class is as invalid as this one; they must not pass for the same class.
+    if (!objectClass.isValid())
+        return std::string();
+
+    const auto is = [&](std::initializer_list<const rti1516e::ObjectClassHandle*> classes) {
+        for (const auto* candidate : classes)
+            if (*candidate == objectClass)
+                return true;
+        return false;
+    };
+    std::string found;
+    const auto tryClasses = [&](std::initializer_list<const rti1516e::ObjectClassHandle*> ancestors) {
+        for (const auto* ancestor : ancestors) {
+            if (!ancestor || !ancestor->isValid())
+                continue;
+            const auto hit = m_attributeNames.find({*ancestor, attribute});
+            if (hit != m_attributeNames.end()) {
+                found = hit->second;
+                return true;
+            }
+        }
+        return false;
+    };
+
+    if (is({&m_netnAircraftClassHandle, &m_netnAmphibiousVehicleClassHandle, &m_netnGroundVehicleClassHandle,
+            &m_netnMultiDomainPlatformClassHandle, &m_netnSpacecraftClassHandle, &m_netnSubmersibleVesselClassHandle,
+            &m_netnSurfaceVesselClassHandle, &m_zexSurfaceVesselClassHandle}) &&
+        tryClasses({objectClass == m_zexSurfaceVesselClassHandle ? &m_netnSurfaceVesselClassHandle : nullptr,
+                    &m_platformClassHandle, &m_physicalEntityClassHandle, &m_baseEntityClassHandle}))
+        return found;
+    if (is({&m_netnHumanClassHandle, &m_netnNonHumanClassHandle}) &&
+        tryClasses({&m_lifeformClassHandle, &m_physicalEntityClassHandle, &m_baseEntityClassHandle}))
+        return found;
+    if (is({&m_netnCulturalFeatureClassHandle}) &&
+        tryClasses({&m_culturalFeatureClassHandle, &m_physicalEntityClassHandle, &m_baseEntityClassHandle}))
+        return found;
+    if (is({&m_netnMunitionClassHandle}) &&
+        tryClasses({&m_munitionClassHandle, &m_physicalEntityClassHandle, &m_baseEntityClassHandle}))
+        return found;
+    if (is({&m_wfdAggregateEntityClassHandle, &m_netnAggregateClassHandle, &m_aggregateEntityClassHandle}) &&
+        tryClasses({objectClass == m_wfdAggregateEntityClassHandle ? &m_netnAggregateClassHandle : nullptr,
+                    objectClass == m_aggregateEntityClassHandle ? nullptr : &m_aggregateEntityClassHandle,
+                    &m_baseEntityClassHandle}))
+        return found;
+    if (is({&m_platformClassHandle, &m_lifeformClassHandle, &m_humanClassHandle, &m_nonHumanClassHandle,
+            &m_culturalFeatureClassHandle, &m_munitionClassHandle, &m_aggregateEntityClassHandle}) &&
+        tryClasses({objectClass == m_aggregateEntityClassHandle ? nullptr : &m_physicalEntityClassHandle,
+                    &m_baseEntityClassHandle}))
+        return found;
+    if (is({&m_physicalEntityClassHandle}) && tryClasses({&m_baseEntityClassHandle}))
+        return found;
+    if (is({&m_zexWaterSurfaceClassHandle}) && tryClasses({&m_waterSurfaceClassHandle}))
+        return found;
+    if (is({&m_zexLandSurfaceClassHandle}) && tryClasses({&m_landSurfaceClassHandle}))
+        return checked(found);
+    return std::string();
 }
 
-void HlaFederate::recordAttributeUpdate(const std::shared_ptr<AttributeHistoryTracker>&, rti1516e::ObjectClassHandle,
-                                        rti1516e::AttributeHandle, const std::string&, const std::string&,
-                                        std::uint64_t)
+void HlaFederate::recordNamedAttributeChange(AttributeHistoryTracker& record, const std::string& storedClassName,
+                                             rti1516e::ObjectClassHandle objectClass,
+                                             rti1516e::AttributeHandle attribute, const std::string& oldValue,
+                                             const std::string& newValue, std::uint64_t valueSize)
 {
+    const std::string name = findAttributeConfig(objectClass, attribute);
+    if (name.empty())
+        return;
+    record.recordAttributeChange(name, storedClassName, oldValue, newValue, fnv1a64(toUtf8(attribute.toString())),
+                                 valueSize, false);
+}
+
+std::string HlaFederate::getEntityAttributeValue(const EntityData& entity, const std::string& configName) const
+{
+    if (configName.empty())
+        return "[Empty config name]";
+    std::string text = AttributeConfigRegistry::getInstance().getEntityAttributeValue(entity, configName);
+    if (text.empty())
+        return "[Unknown:" + configName + "]";
+    return text;
+}
+
+void HlaFederate::handleBaseEntityAttributeUpdate(rti1516e::ObjectInstanceHandle instance,
+                                                  rti1516e::AttributeHandle attribute,
+                                                  const rti1516e::VariableLengthData& value)
+{
+    const auto entity = getOrCreateEntity(instance);
+    std::string name = findAttributeConfig(entity->classHandle, attribute);
+
+    if (name.empty()) {
+        const std::string handleText = toUtf8(attribute.toString());
+        try {
+            entity->recordAttributeChange("Entity_UnknownAttr_" + handleText, entity->objectTypeName(),
+                                          "[Previous value not tracked]", unknownEntityValueText(value),
+                                          fnv1a64(handleText), value.size(), false);
+        } catch (...) {
+        }
+        emit debugMessage(QString("Unknown attribute handle %1 received for entity %2 (tracked in history)")
+                              .arg(QString::fromStdString(handleText), QString::fromStdString(entity->instanceName)));
+        return;
+    }
+
+    // The name map may hold any of the three Spatial keys for the one FOM attribute (the last one collected
+    // wins); only the position key decodes and stores the whole record.
+    if (isSpatialKey(name))
+        name = kSpatialPosition;
+
+    if (isLifeformOnly(name) && !contains(entity->className, "Lifeform") && !contains(entity->className, "Human"))
+        return;
+
+    std::string oldText;
+    try {
+        oldText = getEntityAttributeValue(*entity, name);
+    } catch (...) {
+        oldText = "[Error capturing old value]";
+    }
+
+    const auto messagesOf = [this](const std::string& heldName) -> AttributeErrorCallback {
+        if (!reportsDecoderMessages(heldName))
+            return AttributeErrorCallback();
+        return [this](const std::string& message) { emit debugMessage(QString::fromStdString(message)); };
+    };
+
+    AttributeConfigRegistry& registry = AttributeConfigRegistry::getInstance();
+    if (!registry.applyAttributeValue(*entity, name, value, messagesOf(name))) {
+        emit debugMessage(QString("Failed to update attribute %1 for entity %2")
+                              .arg(QString::fromStdString(name), QString::fromStdString(entity->instanceName)));
+        return;
+    }
+
+    std::string newText;
+    try {
+        newText = getEntityAttributeValue(*entity, name);
+    } catch (...) {
+        newText = "[Error capturing new value]";
+    }
+    try {
+        entity->recordAttributeChange(name, entity->objectTypeName(), oldText, newText,
+                                      fnv1a64(toUtf8(attribute.toString())), value.size(), false);
+    } catch (...) {
+    }
+
+    if (name == kSpatialPosition) {
+        registry.applyAttributeValue(*entity, "Spatial_Velocity", value, messagesOf(kSpatialPosition));
+        registry.applyAttributeValue(*entity, "Spatial_Orientation", value, messagesOf(kSpatialPosition));
+    }
+}
+
+// The entity path: every instance held in no other store is an entity, created here when the discovery was
+// never seen.
+void HlaFederate::reflectEntity(rti1516e::ObjectInstanceHandle instance, const AttributeValues& values)
+{
+    const auto entity = getOrCreateEntity(instance);
+    std::uint64_t totalBytes = 0;
+    for (const auto& attribute : values) {
+        totalBytes += attribute.second.size();
+        handleBaseEntityAttributeUpdate(instance, attribute.first, attribute.second);
+    }
+    entity->recordUpdate(totalBytes);
+    entity->touch();
+
+    const auto className = m_instanceClassNames.find(instance);
+    const QString name = QString::fromStdString(entity->instanceName);
+    emit entityUpdated(name);
+    emit entityUpdatedWithClass(name, className == m_instanceClassNames.end()
+                                          ? QString("BaseEntity")
+                                          : QString::fromStdString(className->second));
 }

@@ -1,29 +1,514 @@
 #include "federate/HlaFederate.h"
 
 #include "federate/FederateText.h"
+#include "records/AggregateData.h"
+#include "records/Clock.h"
 #include "records/EntityData.h"
+#include "records/EnvironmentProcessData.h"
+#include "records/LandSurfaceData.h"
+#include "records/LaserLightData.h"
+#include "records/MimicObjectData.h"
+#include "records/RadioReceiverData.h"
+#include "records/RadioTransmitterData.h"
+#include "records/SearchLightData.h"
+#include "records/SensorFieldOfViewData.h"
+#include "records/SubsurfaceLayerData.h"
+#include "records/TroposphereLayerData.h"
+#include "records/WaterSurfaceData.h"
+#include "records/WfdExtendedAttributesData.h"
 
-// Every discovered instance becomes an entity record named as the RTI names it.
+#include <initializer_list>
+
+namespace {
+
+enum class DiscoveredKind {
+    Undecided,
+    BaseEntity,
+    ClassEntity, // an entity whose attributes come from its class levels
+    WfdExtendedAttributes,
+    SensorFieldOfView,
+    SearchLight,
+    LaserLight,
+    MimicObject,
+    RadioTransmitter,
+    RadioReceiver,
+    EnvironmentProcess,
+    LandSurface,
+    WaterSurface,
+    TroposphereLayer,
+    SubsurfaceLayer,
+    Aggregate,
+};
+
+template <typename Record>
+void eraseIfRemoved(std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<Record>>& store,
+                    rti1516e::ObjectInstanceHandle instance)
+{
+    const auto found = store.find(instance);
+    if (found != store.end() && found->second->removed)
+        store.erase(found);
+}
+
+void addValid(rti1516e::AttributeHandleSet& set, std::initializer_list<rti1516e::AttributeHandle> handles)
+{
+    for (const auto& handle : handles)
+        if (handle.isValid())
+            set.insert(handle);
+}
+
+// The object's own handle when its class has one, else the one of the entity class that defines the name.
+rti1516e::AttributeHandle eitherValid(const rti1516e::AttributeHandle& own, const rti1516e::AttributeHandle& inherited)
+{
+    return own.isValid() ? own : inherited;
+}
+
+bool contains(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+rti1516e::AttributeHandleSet HlaFederate::buildClassAttributeSet(rti1516e::ObjectClassHandle objectClass,
+                                                                  const std::string& className)
+{
+    const auto is = [&](const rti1516e::ObjectClassHandle& stored) {
+        return stored.isValid() && stored == objectClass;
+    };
+    const auto named = [&](const char* part) { return contains(className, part); };
+
+    bool level[19] = {};
+    level[7] = is(m_netnAircraftClassHandle) || named("NETN_Aircraft");
+    level[8] = is(m_netnAmphibiousVehicleClassHandle) || named("NETN_AmphibiousVehicle");
+    level[9] = is(m_netnGroundVehicleClassHandle) || named("NETN_GroundVehicle");
+    level[10] = is(m_netnMultiDomainPlatformClassHandle) || named("NETN_MultiDomainPlatform");
+    level[11] = is(m_netnSpacecraftClassHandle) || named("NETN_Spacecraft");
+    level[12] = is(m_netnSubmersibleVesselClassHandle) || named("NETN_Submersible");
+    level[14] = is(m_zexSurfaceVesselClassHandle) || named("ZEX_SurfaceVessel");
+    level[13] = is(m_netnSurfaceVesselClassHandle) || named("NETN_SurfaceVessel") || level[14];
+    level[15] = is(m_netnHumanClassHandle) || named("NETN_Human");
+    level[16] = is(m_netnNonHumanClassHandle) || named("NETN_NonHuman");
+    level[17] = is(m_netnCulturalFeatureClassHandle) || named("NETN_CulturalFeature");
+    level[18] = is(m_netnMunitionClassHandle) || named("NETN_Munition");
+    level[2] = is(m_platformClassHandle) || level[7] || level[8] || level[9] || level[10] || level[11] ||
+               level[12] || level[13] || level[14];
+    // "Human" is a plain substring test, so a NonHuman class takes the Human level too.
+    level[3] = is(m_lifeformClassHandle) || is(m_humanClassHandle) || is(m_nonHumanClassHandle) || level[15] ||
+               level[16] || named("Lifeform") || named("Human");
+    level[4] = is(m_humanClassHandle) || level[15] || named("Human");
+    level[5] = is(m_culturalFeatureClassHandle) || level[17] || named("CulturalFeature");
+    level[6] = is(m_munitionClassHandle) || level[18] || named("Munition");
+    level[1] = is(m_physicalEntityClassHandle) || level[2] || level[3] || level[5] || level[6] ||
+               named("PhysicalEntity");
+    level[0] = true;
+
+    rti1516e::AttributeHandleSet attributes;
+    for (std::uint32_t n = 0; n < 19; ++n)
+        if (level[n])
+            collectConfiguredAttributeHandles(objectClass, n, attributes);
+    return attributes;
+}
+
 void HlaFederate::handleDiscoverObjectInstance(rti1516e::ObjectInstanceHandle instance,
                                                rti1516e::ObjectClassHandle objectClass, const std::wstring& name)
 {
     const std::string instanceName = toUtf8(name);
+    const QString qName = QString::fromStdString(instanceName);
+
+    // Without an ambassador the class name is as unobtainable as when the RTI refuses it.
+    const auto askClassName = [this, objectClass]() -> std::string {
+        if (!m_rtiAmbassador)
+            throw rti1516e::NotConnected(L"no RTI ambassador");
+        return toUtf8(m_rtiAmbassador->getObjectClassName(objectClass));
+    };
+
     std::string className = "Unknown";
     try {
-        if (m_rtiAmbassador)
-            className = toUtf8(m_rtiAmbassador->getObjectClassName(objectClass));
+        className = askClassName();
+        emit debugMessage(QString("Discovered object '%1' of class: %2 (Handle: %3)")
+                              .arg(qName, QString::fromStdString(className), fromWide(objectClass.toString())));
     } catch (const rti1516e::Exception& e) {
         emit debugMessage(QString("Failed to get object class name: %1").arg(exceptionText(e)));
     }
     m_instanceClassNames[instance] = className;
 
-    const auto entity = getOrCreateEntity(instance);
-    entity->instanceName = instanceName;
-    entity->classHandle = objectClass;
-    entity->className = className;
-    entity->touch();
+    // An RTI may hand out the handle of a deleted instance again: its removed record is not the new object, and
+    // left in an earlier store it would take the new object's reflections.
+    eraseIfRemoved(m_wfdExtendedAttributes, instance);
+    eraseIfRemoved(m_sensorFieldsOfView, instance);
+    eraseIfRemoved(m_searchLights, instance);
+    eraseIfRemoved(m_laserLights, instance);
+    eraseIfRemoved(m_mimicObjects, instance);
+    eraseIfRemoved(m_radioTransmitters, instance);
+    eraseIfRemoved(m_radioReceivers, instance);
+    eraseIfRemoved(m_environmentProcesses, instance);
+    eraseIfRemoved(m_landSurfaces, instance);
+    eraseIfRemoved(m_waterSurfaces, instance);
+    eraseIfRemoved(m_troposphereLayers, instance);
+    eraseIfRemoved(m_subsurfaceLayers, instance);
+    eraseIfRemoved(m_aggregates, instance);
+    eraseIfRemoved(m_entities, instance);
 
-    const QString qName = QString::fromStdString(instanceName);
-    emit entityDiscovered(qName);
-    emit entityDiscoveredWithClass(qName, QString::fromStdString(className));
+    const auto is = [&](const rti1516e::ObjectClassHandle& stored) {
+        return stored.isValid() && stored == objectClass;
+    };
+    const auto named = [&](const char* part) { return contains(className, part); };
+
+    // Entity subclasses skip the handle tests of the fixed kinds and go on with the name tests.
+    const bool entitySubclass =
+        is(m_humanClassHandle) || is(m_nonHumanClassHandle) || is(m_netnHumanClassHandle) ||
+        is(m_netnNonHumanClassHandle) || is(m_netnCulturalFeatureClassHandle) || is(m_netnMunitionClassHandle) ||
+        is(m_netnAircraftClassHandle) || is(m_netnAmphibiousVehicleClassHandle) ||
+        is(m_netnGroundVehicleClassHandle) || is(m_netnMultiDomainPlatformClassHandle) ||
+        is(m_netnSpacecraftClassHandle) || is(m_netnSubmersibleVesselClassHandle) ||
+        is(m_netnSurfaceVesselClassHandle) || is(m_zexSurfaceVesselClassHandle) || is(m_lifeformClassHandle) ||
+        is(m_platformClassHandle) || is(m_culturalFeatureClassHandle) || is(m_munitionClassHandle) ||
+        is(m_physicalEntityClassHandle);
+
+    using Kind = DiscoveredKind;
+    Kind kind = Kind::Undecided;
+    if (!entitySubclass) {
+        if (is(m_baseEntityClassHandle))
+            kind = Kind::BaseEntity;
+        else if (is(m_wfdExtendedAttributesClassHandle))
+            kind = Kind::WfdExtendedAttributes;
+        else if (is(m_sensorFieldOfViewClassHandle))
+            kind = Kind::SensorFieldOfView;
+        else if (is(m_searchLightClassHandle))
+            kind = Kind::SearchLight;
+        else if (is(m_laserLightClassHandle))
+            kind = Kind::LaserLight;
+        else if (is(m_mimicObjectClassHandle))
+            kind = Kind::MimicObject;
+        else if (is(m_radioTransmitterClassHandle))
+            kind = Kind::RadioTransmitter;
+        else if (is(m_radioReceiverClassHandle))
+            kind = Kind::RadioReceiver;
+        else if (is(m_environmentProcessClassHandle))
+            kind = Kind::EnvironmentProcess;
+    }
+    if (kind == Kind::Undecided) {
+        if (is(m_landSurfaceClassHandle) || is(m_zexLandSurfaceClassHandle) || named("LandSurface"))
+            kind = Kind::LandSurface;
+        else if (is(m_waterSurfaceClassHandle) || is(m_zexWaterSurfaceClassHandle) || named("WaterSurface"))
+            kind = Kind::WaterSurface;
+        else if (is(m_troposphereLayerClassHandle) || is(m_zexTroposphereLayerClassHandle) ||
+                 named("TroposphereLayer"))
+            kind = Kind::TroposphereLayer;
+        else if (is(m_subsurfaceLayerClassHandle) || is(m_zexSubsurfaceLayerClassHandle) ||
+                 named("SubsurfaceLayer"))
+            kind = Kind::SubsurfaceLayer;
+        else if (is(m_wfdAggregateEntityClassHandle) || is(m_netnAggregateClassHandle) ||
+                 is(m_aggregateEntityClassHandle) || named("Aggregate"))
+            kind = Kind::Aggregate;
+    }
+
+    // Entities of other classes: the class name is asked again and decides the log line, the record's class name
+    // (NETN classes) and the class levels.
+    std::string entityClassName = className;
+    std::string levelClassName = className;
+    const char* requestFailure = "Failed to request attribute value update: %1";
+    if (kind == Kind::Undecided) {
+        kind = Kind::ClassEntity;
+        try {
+            levelClassName = askClassName();
+            if (contains(levelClassName, "NETN_")) {
+                emit debugMessage(QString("NETN entity discovered by name: %1 (%2)")
+                                      .arg(qName, QString::fromStdString(levelClassName)));
+                entityClassName = levelClassName;
+                requestFailure = "Failed to request NETN attributes: %1";
+            } else {
+                emit debugMessage(
+                    QString("Unknown object class name: %1").arg(QString::fromStdString(levelClassName)));
+            }
+        } catch (const rti1516e::Exception& e) {
+            emit debugMessage(QString("Could not get object class name: %1").arg(exceptionText(e)));
+        }
+    }
+
+    const auto request = [&](const rti1516e::AttributeHandleSet& attributes, const char* failure) {
+        if (attributes.empty() || !m_rtiAmbassador)
+            return;
+        try {
+            m_rtiAmbassador->requestAttributeValueUpdate(instance, attributes, rti1516e::VariableLengthData());
+        } catch (const rti1516e::Exception& e) {
+            emit debugMessage(QString(failure).arg(exceptionText(e)));
+        }
+    };
+    const auto announce = [&](const std::string& announcedClass) {
+        emit entityDiscovered(qName);
+        emit entityDiscoveredWithClass(qName, QString::fromStdString(announcedClass));
+    };
+
+    rti1516e::AttributeHandleSet attributes;
+    switch (kind) {
+    case Kind::Undecided:
+        break;
+    case Kind::BaseEntity: {
+        emit debugMessage(QString("BaseEntity discovered: %1").arg(qName));
+        const auto record = getOrCreateEntity(instance);
+        record->instanceName = instanceName;
+        record->classHandle = objectClass;
+        record->className = className;
+        record->touch();
+        addValid(attributes, {m_baseEntityEntityIdentifierHandle, m_baseEntityEntityTypeHandle});
+        request(attributes, "Failed to request BaseEntity attributes update: %1");
+        announce(className);
+        break;
+    }
+    case Kind::ClassEntity: {
+        const auto record = getOrCreateEntity(instance);
+        record->instanceName = instanceName;
+        record->classHandle = objectClass;
+        record->className = entityClassName;
+        record->touch();
+        request(buildClassAttributeSet(objectClass, levelClassName), requestFailure);
+        announce(entityClassName);
+        break;
+    }
+    case Kind::WfdExtendedAttributes: {
+        const auto record = getOrCreateWfdExtendedAttributes(instance);
+        record->instanceName = instanceName;
+        record->className = className;
+        record->touch();
+        addValid(attributes,
+                 {m_wfdExtendedAttributesAssociatedObjectIdentifierHandle,
+                  m_wfdExtendedAttributesWfdObjectDataVersionHandle, m_wfdExtendedAttributesWfdPropertyVersionHandle,
+                  m_wfdExtendedAttributesAssociatedEntityIdentifierHandle, m_wfdExtendedAttributesObjectLabelHandle,
+                  m_wfdExtendedAttributesEchelonIdHandle, m_wfdExtendedAttributesOverlayParentHandle,
+                  m_wfdExtendedAttributesWfdFlagsHandle, m_wfdExtendedAttributesWfdSessionIdHandle,
+                  m_wfdExtendedAttributesWfdMessageVersionSupportedHandle,
+                  m_wfdExtendedAttributesRulesOfEngagementHandle, m_wfdExtendedAttributesBoundingVolumeHandle,
+                  m_wfdExtendedAttributesBoundingVolumeOffsetHandle, m_wfdExtendedAttributesSimEngineAddressHandle,
+                  m_wfdExtendedAttributesMarkingsHandle, m_wfdExtendedAttributesExtendedDataHandle,
+                  m_wfdExtendedAttributesRangeItemsHandle, m_wfdExtendedAttributesExtendedAttributesHandle});
+        request(attributes, "Failed to request WFD Extended Attributes update: %1");
+        announce(className);
+        break;
+    }
+    case Kind::SensorFieldOfView: {
+        const auto record = getOrCreateSensorFieldOfView(instance);
+        record->instanceName = instanceName;
+        record->className = className;
+        record->touch();
+        // EntityIdentifier, TargetRelativePosition and PowerOn arrive with updates but are not asked for.
+        addValid(attributes,
+                 {m_sensorFieldOfViewHostObjectIdentifierHandle, m_sensorFieldOfViewIdHandle,
+                  m_sensorFieldOfViewRelativePositionHandle, m_sensorFieldOfViewRadiusHandle,
+                  m_sensorFieldOfViewTrackingModeHandle, m_sensorFieldOfViewRelativeOrientationHandle,
+                  m_sensorFieldOfViewTargetedEntityHandle, m_sensorFieldOfViewTargetedLocationHandle,
+                  m_sensorFieldOfViewMinimumAzimuthAngleHandle, m_sensorFieldOfViewMaximumAzimuthAngleHandle,
+                  m_sensorFieldOfViewMinimumElevationAngleHandle, m_sensorFieldOfViewMaximumElevationAngleHandle,
+                  m_sensorFieldOfViewMaximumZoomLevelHandle, m_sensorFieldOfViewZoomLevelHandle,
+                  m_sensorFieldOfViewColorHandle, m_sensorFieldOfViewXHalfAngleHandle,
+                  m_sensorFieldOfViewYHalfAngleHandle});
+        request(attributes, "Failed to request SensorFieldOfView attribute update: %1");
+        announce(className);
+        break;
+    }
+    case Kind::SearchLight: {
+        const auto record = getOrCreateSearchLight(instance);
+        record->instanceName = instanceName;
+        record->className = className;
+        record->touch();
+        addValid(attributes,
+                 {m_searchLightHostObjectIdentifierHandle, m_searchLightIdHandle, m_searchLightTrackingModeHandle,
+                  m_searchLightRelativeOrientationHandle, m_searchLightTargetedEntityHandle,
+                  m_searchLightTargetedLocationHandle, m_searchLightTargetRelativePositionHandle,
+                  m_searchLightPowerOnHandle, m_searchLightEntityIdentifierHandle, m_searchLightIntensityHandle,
+                  m_searchLightRangeHandle, m_searchLightLightTypeHandle, m_searchLightColorHandle,
+                  m_searchLightConeAngleHandle});
+        request(attributes, "Failed to request SearchLight attribute update: %1");
+        announce(className);
+        break;
+    }
+    case Kind::LaserLight: {
+        const auto record = getOrCreateLaserLight(instance);
+        record->instanceName = instanceName;
+        record->className = className;
+        record->touch();
+        addValid(attributes,
+                 {m_laserLightHostObjectIdentifierHandle, m_laserLightIdHandle, m_laserLightTrackingModeHandle,
+                  m_laserLightRelativeOrientationHandle, m_laserLightTargetedEntityHandle,
+                  m_laserLightTargetedLocationHandle, m_laserLightTargetRelativePositionHandle,
+                  m_laserLightPowerOnHandle, m_laserLightEntityIdentifierHandle, m_laserLightSpreadHandle,
+                  m_laserLightSignal_MaybeHandle, m_laserLightWavelengthHandle});
+        request(attributes, "Failed to request LaserLight attribute update: %1");
+        announce(className);
+        break;
+    }
+    case Kind::MimicObject: {
+        const auto record = getOrCreateMimicObject(instance);
+        record->instanceName = instanceName;
+        addValid(attributes,
+                 {m_mimicObjectEntityIdentifierHandle, m_mimicObjectObjectIdentifierHandle,
+                  m_mimicObjectMimicTypeHandle, m_mimicObjectMimicAppearanceHandle, m_mimicObjectMimicActionHandle,
+                  m_mimicObjectMimicVisibleHandle, m_mimicObjectMimicShapeVariationHandle,
+                  m_mimicObjectMimicCharacterScaleHandle, m_mimicObjectMimicBodyWeightHandle,
+                  m_mimicObjectMimicCharacterPatchesHandle});
+        request(attributes, "Failed to request Mimic Object attributes update: %1");
+        announce(className);
+        break;
+    }
+    case Kind::RadioTransmitter: {
+        emit debugMessage(QString("Discovered RadioTransmitter object: %1").arg(qName));
+        const auto record = getOrCreateRadioTransmitter(instance);
+        record->instanceName = instanceName;
+        record->className = "RadioTransmitter";
+        record->touch();
+        addValid(attributes,
+                 {m_radioTransmitterEntityIdentifierHandle, m_radioTransmitterHostObjectIdentifierHandle,
+                  m_radioTransmitterRelativePositionHandle, m_radioTransmitterAntennaPatternDataHandle,
+                  m_radioTransmitterCryptographicModeHandle, m_radioTransmitterCryptoSystemHandle,
+                  m_radioTransmitterEncryptionKeyIdentifierHandle, m_radioTransmitterFrequencyHandle,
+                  m_radioTransmitterFrequencyBandwidthHandle, m_radioTransmitterRadioIndexHandle,
+                  m_radioTransmitterRadioInputSourceHandle, m_radioTransmitterRadioSystemTypeHandle,
+                  m_radioTransmitterRFModulationSystemTypeHandle, m_radioTransmitterRFModulationTypeHandle,
+                  m_radioTransmitterSpreadSpectrumHandle, m_radioTransmitterStreamTagHandle,
+                  m_radioTransmitterTimeHopInUseHandle, m_radioTransmitterTransmitterOperationalStatusHandle,
+                  m_radioTransmitterTransmittedPowerHandle, m_radioTransmitterWorldLocationHandle});
+        request(attributes, "Failed to request RadioTransmitter attributes update: %1");
+        emit radioTransmitterUpdated(qName);
+        break;
+    }
+    case Kind::RadioReceiver: {
+        emit debugMessage(QString("Discovered RadioReceiver object: %1").arg(qName));
+        const auto record = getOrCreateRadioReceiver(instance);
+        record->instanceName = instanceName;
+        record->className = "RadioReceiver";
+        record->classHandle = objectClass;
+        record->touch();
+        addValid(attributes,
+                 {m_radioReceiverEntityIdentifierHandle, m_radioReceiverHostObjectIdentifierHandle,
+                  m_radioReceiverRelativePositionHandle, m_radioReceiverRadioIndexHandle,
+                  m_radioReceiverReceivedPowerHandle, m_radioReceiverReceivedTransmitterIdentifierHandle,
+                  m_radioReceiverReceiverOperationalStatusHandle});
+        request(attributes, "Failed to request RadioReceiver attributes update: %1");
+        emit radioReceiverUpdated(qName);
+        break;
+    }
+    case Kind::EnvironmentProcess: {
+        const auto record = getOrCreateEnvironmentProcess(instance);
+        record->instanceName = instanceName;
+        addValid(attributes,
+                 {m_environmentProcessProcessIdentifierHandle, m_environmentProcessTypeHandle,
+                  m_environmentProcessModelTypeHandle, m_environmentProcessEnvironmentProcessActiveHandle,
+                  m_environmentProcessSequenceNumberHandle, m_environmentProcessEnvironmentRecDataHandle});
+        request(attributes, "Failed to request EnvironmentProcess attributes update: %1");
+        announce(className);
+        break;
+    }
+    case Kind::LandSurface: {
+        emit debugMessage(QString("LandSurface/ZEX_LandSurface discovered: %1 (class: %2)")
+                              .arg(qName, QString::fromStdString(className)));
+        const auto record = getOrCreateLandSurface(instance);
+        record->name = instanceName;
+        record->instanceName = instanceName;
+        record->className = className;
+        record->classHandle = objectClass;
+        record->lastUpdateTime = Clock::nowTicks();
+        addValid(attributes,
+                 {m_landSurfaceUniqueIdHandle, m_landSurfaceNameHandle, m_landSurfaceServiceIdHandle,
+                  m_landSurfaceGeoReferenceHandle, m_landSurfaceSnowHandle, m_landSurfaceMoistureHandle,
+                  m_landSurfaceIceConditionHandle, m_landSurfaceTemperatureHandle, m_landSurfaceWindHandle,
+                  m_landSurfacePrecipitationHandle, m_landSurfaceHazeHandle, m_landSurfaceHumidityHandle,
+                  m_landSurfaceBarometricPressureHandle, m_landSurfaceVisibilityRangeHandle});
+        if (is(m_zexLandSurfaceClassHandle))
+            addValid(attributes,
+                     {m_zexLandSurfacePriorityHandle, m_zexLandSurfaceSnowMinimumAltitudeHandle,
+                      m_zexLandSurfaceSnowRoadAccumulationHandle, m_zexLandSurfaceRainAccumulationHandle,
+                      m_zexLandSurfaceReferenceTemperatureAltitudeHandle,
+                      m_zexLandSurfaceReferencePressureAltitudeHandle, m_zexLandSurfaceIsLightningPresentHandle,
+                      m_zexLandSurfaceVisualObscurantColorHandle, m_zexLandSurfaceVisualObscurantHeightHandle,
+                      m_zexLandSurfaceWfdWeatherAreaIdentifierHandle,
+                      m_zexLandSurfaceBlowingParticulateMatterHandle});
+        request(attributes, "Failed to request LandSurface attributes update: %1");
+        announce(className);
+        break;
+    }
+    case Kind::WaterSurface: {
+        emit debugMessage(QString("WaterSurface/ZEX_WaterSurface discovered: %1 (class: %2)")
+                              .arg(qName, QString::fromStdString(className)));
+        const auto record = getOrCreateWaterSurface(instance, objectClass);
+        record->name = instanceName;
+        record->instanceName = instanceName;
+        record->className = className;
+        record->lastUpdateTime = Clock::nowTicks();
+        addValid(attributes,
+                 {m_waterSurfaceUniqueIdHandle, m_waterSurfaceNameHandle, m_waterSurfaceServiceIdHandle,
+                  m_waterSurfaceGeoReferenceHandle, m_waterSurfaceSeaStateHandle, m_waterSurfaceSalinityHandle,
+                  m_waterSurfaceTideHandle, m_waterSurfaceIceHandle, m_waterSurfaceCurrentHandle,
+                  m_waterSurfaceWaveHandle, m_waterSurfaceSwellHandle, m_waterSurfaceTemperatureHandle,
+                  m_waterSurfaceWindHandle, m_waterSurfacePrecipitationHandle, m_waterSurfaceHazeHandle,
+                  m_waterSurfaceHumidityHandle, m_waterSurfaceBarometricPressureHandle,
+                  m_waterSurfaceVisibilityRangeHandle});
+        if (is(m_zexWaterSurfaceClassHandle))
+            addValid(attributes,
+                     {m_zexWaterSurfacePriorityHandle, m_zexWaterSurfaceChoppinessHandle,
+                      m_zexWaterSurfaceSurgeDepthHandle, m_zexWaterSurfaceSurfaceTransparencyHandle,
+                      m_zexWaterSurfaceDriveSeaStateFromWindHandle, m_zexWaterSurfaceWfdWeatherAreaIdentifierHandle});
+        request(attributes, "Failed to request WaterSurface attributes update: %1");
+        announce(className);
+        break;
+    }
+    case Kind::TroposphereLayer: {
+        const auto record = getOrCreateTroposphereLayer(instance, objectClass);
+        record->name = instanceName;
+        record->instanceName = instanceName;
+        record->lastUpdateTime = Clock::nowTicks();
+        addValid(attributes,
+                 {m_troposphereLayerUniqueIdHandle, m_troposphereLayerNameHandle, m_troposphereLayerServiceIdHandle,
+                  m_troposphereLayerGeoReferenceHandle, m_troposphereLayerLayerHandle, m_troposphereLayerCloudHandle,
+                  m_troposphereLayerTemperatureHandle, m_troposphereLayerWindHandle,
+                  m_troposphereLayerPrecipitationHandle, m_troposphereLayerHazeHandle,
+                  m_troposphereLayerHumidityHandle, m_troposphereLayerBarometricPressureHandle,
+                  m_troposphereLayerVisibilityRangeHandle});
+        if (is(m_zexTroposphereLayerClassHandle))
+            addValid(attributes,
+                     {m_zexTroposphereLayerPriorityHandle, m_zexTroposphereLayerWfdWeatherAreaIdentifierHandle});
+        request(attributes, "Failed to request TroposphereLayer attributes update: %1");
+        announce(className);
+        break;
+    }
+    case Kind::SubsurfaceLayer: {
+        const auto record = getOrCreateSubsurfaceLayer(instance, objectClass);
+        record->name = instanceName;
+        record->instanceName = instanceName;
+        record->lastUpdateTime = Clock::nowTicks();
+        addValid(attributes,
+                 {m_subsurfaceLayerUniqueIdHandle, m_subsurfaceLayerNameHandle, m_subsurfaceLayerServiceIdHandle,
+                  m_subsurfaceLayerGeoReferenceHandle, m_subsurfaceLayerLayerHandle, m_subsurfaceLayerCurrentHandle,
+                  m_subsurfaceLayerTemperatureHandle, m_subsurfaceLayerSalinityHandle,
+                  m_subsurfaceLayerBottomTypeHandle});
+        if (is(m_zexSubsurfaceLayerClassHandle))
+            addValid(attributes,
+                     {m_zexSubsurfaceLayerVisibilityRangeHandle, m_zexSubsurfaceLayerPermeabilityHandle,
+                      m_zexSubsurfaceLayerPriorityHandle, m_zexSubsurfaceLayerWfdWeatherAreaIdentifierHandle});
+        request(attributes, "Failed to request SubsurfaceLayer attributes update: %1");
+        announce(className);
+        break;
+    }
+    case Kind::Aggregate: {
+        const auto record = getOrCreateAggregate(instance, objectClass);
+        record->instanceName = instanceName;
+        record->className = className;
+        addValid(attributes,
+                 {eitherValid(m_aggregateEntityEntityIdentifierHandle, m_baseEntityEntityIdentifierHandle),
+                  eitherValid(m_aggregateEntityEntityTypeHandle, m_baseEntityEntityTypeHandle),
+                  eitherValid(m_aggregateEntityForceIdentifierHandle, m_physicalEntityForceIdentifierHandle),
+                  eitherValid(m_aggregateEntityAggregateMarkingHandle, m_physicalEntityMarkingHandle),
+                  eitherValid(m_aggregateEntitySpatialHandle, m_physicalEntitySpatialHandle),
+                  m_aggregateEntityAggregateStateHandle, m_aggregateEntityFormationHandle,
+                  m_aggregateEntityDimensionsHandle, m_aggregateEntityEntityIdentifiersHandle,
+                  m_aggregateEntitySubAggregateIdentifiersHandle, m_aggregateEntityNumberOfSilentEntitiesHandle,
+                  m_aggregateEntityNumberOfVariableDatumsHandle, m_aggregateEntitySilentAggregatesHandle,
+                  m_aggregateEntitySilentEntitiesHandle, m_aggregateEntityVariableDatumsHandle});
+        if (is(m_netnAggregateClassHandle))
+            addValid(attributes, {m_netnAggregateUniqueIdHandle, m_netnAggregateCallsignHandle});
+        request(attributes, "Failed to request Aggregate attributes update: %1");
+        emit aggregateDiscovered(qName);
+        announce(className);
+        break;
+    }
+    }
 }

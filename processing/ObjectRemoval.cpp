@@ -16,6 +16,8 @@
 #include "records/WaterSurfaceData.h"
 #include "records/WfdExtendedAttributesData.h"
 
+#include <iterator>
+
 namespace {
 
 template <typename Record>
@@ -34,6 +36,13 @@ void stampRemoved(Record& record)
     record.removalTime = Clock::nowTicks();
 }
 
+template <typename Record>
+bool holds(const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<Record>>& store,
+           rti1516e::ObjectInstanceHandle instance)
+{
+    return store.find(instance) != store.end();
+}
+
 QString text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
@@ -47,7 +56,8 @@ void HlaFederate::handleRemoveObjectInstance(rti1516e::ObjectInstanceHandle inst
     handleRemoveObjectInstance(instance);
 }
 
-// Removal only marks the record: the stores keep it, and the sweep erases some kinds later.
+// Removal only marks the record: the stores keep it (later reflections still update it), and the sweep erases
+// some kinds later. The layer kinds are reported by their own name field.
 void HlaFederate::handleRemoveObjectInstance(rti1516e::ObjectInstanceHandle instance)
 {
     if (auto* record = find(m_wfdExtendedAttributes, instance)) {
@@ -88,20 +98,20 @@ void HlaFederate::handleRemoveObjectInstance(rti1516e::ObjectInstanceHandle inst
         emit entityRemoved(text(record->instanceName));
     } else if (auto* record = find(m_landSurfaces, instance)) {
         stampRemoved(*record);
-        emit debugMessage(QString("LandSurface removed: %1").arg(text(record->typeName)));
-        emit entityRemoved(text(record->typeName));
+        emit debugMessage(QString("LandSurface removed: %1").arg(text(record->name)));
+        emit entityRemoved(text(record->name));
     } else if (auto* record = find(m_waterSurfaces, instance)) {
         stampRemoved(*record);
-        emit debugMessage(QString("WaterSurface removed: %1").arg(text(record->typeName)));
-        emit entityRemoved(text(record->typeName));
+        emit debugMessage(QString("WaterSurface removed: %1").arg(text(record->name)));
+        emit entityRemoved(text(record->name));
     } else if (auto* record = find(m_troposphereLayers, instance)) {
         stampRemoved(*record);
-        emit debugMessage(QString("TroposphereLayer removed: %1").arg(text(record->typeName)));
-        emit entityRemoved(text(record->typeName));
+        emit debugMessage(QString("TroposphereLayer removed: %1").arg(text(record->name)));
+        emit entityRemoved(text(record->name));
     } else if (auto* record = find(m_subsurfaceLayers, instance)) {
         stampRemoved(*record);
-        emit debugMessage(QString("SubsurfaceLayer removed: %1").arg(text(record->typeName)));
-        emit entityRemoved(text(record->typeName));
+        emit debugMessage(QString("SubsurfaceLayer removed: %1").arg(text(record->name)));
+        emit entityRemoved(text(record->name));
     } else if (auto* record = find(m_aggregates, instance)) {
         record->markRemoved();
         emit debugMessage(QString("Aggregate removed: %1").arg(text(record->instanceName)));
@@ -113,5 +123,22 @@ void HlaFederate::handleRemoveObjectInstance(rti1516e::ObjectInstanceHandle inst
         emit entityRemoved(text(record->instanceName));
     } else {
         emit debugMessage("Attempted to remove unknown entity");
+    }
+}
+
+// Runs after the sweep: a class name outlives its record only until then, so a long exercise with many short-lived
+// instances does not grow the table without bound.
+void HlaFederate::pruneInstanceClassNames()
+{
+    for (auto it = m_instanceClassNames.begin(); it != m_instanceClassNames.end();) {
+        const auto instance = it->first;
+        const bool held = holds(m_entities, instance) || holds(m_wfdExtendedAttributes, instance) ||
+                          holds(m_mimicObjects, instance) || holds(m_radioTransmitters, instance) ||
+                          holds(m_radioReceivers, instance) || holds(m_environmentProcesses, instance) ||
+                          holds(m_aggregates, instance) || holds(m_landSurfaces, instance) ||
+                          holds(m_waterSurfaces, instance) || holds(m_troposphereLayers, instance) ||
+                          holds(m_subsurfaceLayers, instance) || holds(m_sensorFieldsOfView, instance) ||
+                          holds(m_searchLights, instance) || holds(m_laserLights, instance);
+        it = held ? std::next(it) : m_instanceClassNames.erase(it);
     }
 }
