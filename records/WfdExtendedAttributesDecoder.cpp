@@ -10,7 +10,11 @@ namespace {
 struct Walk
 {
     explicit Walk(const rti1516e::VariableLengthData& value)
-        : base(zexbytes::bytesOf(value).data), cursor(base), remaining(zexbytes::bytesOf(value).size)
+        : Walk(zexbytes::bytesOf(value))
+    {
+    }
+    explicit Walk(zexbytes::ByteView bytes)
+        : base(bytes.data), cursor(bytes.data), remaining(bytes.size)
     {
     }
 
