@@ -57,6 +57,7 @@ TEST_F(PumpTest, DeliversCallbacksOnlyWhileConnectedAndJoined)
 
     ASSERT_TRUE(m_federate.createFederation());
     ASSERT_TRUE(m_federate.joinFederation());
+    EmbeddedRtiTesting::clearOperationLog(); // the declaration set-up evokes too
     m_federate.subscribe(L"HLAobjectRoot.BaseEntity", {L"EntityIdentifier"});
     PublishingFederate publisher(L"ZEX-TRIAD-2025");
     publisher.registerInstance(L"BaseEntity", L"Tank1");

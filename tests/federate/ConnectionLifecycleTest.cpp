@@ -126,6 +126,7 @@ TEST_P(FomVersionTest, ConnectsJoinsPumpsAndCleansUpWithTheVersionsModules)
     federate.startMessageProcessing();
     EXPECT_TRUE(federate.pumpRunning());
     EXPECT_EQ(federate.pumpInterval(), 100);
+    EmbeddedRtiTesting::clearOperationLog(); // the declaration set-up evokes too
     federate.tickOnce();
     EXPECT_EQ(operationLog(L"evokeMultipleCallbacks").size(), 1u);
 

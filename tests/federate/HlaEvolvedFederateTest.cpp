@@ -12,6 +12,13 @@ namespace {
 
 using Signal = void (HlaFederate::*)(QString);
 
+struct Handles
+{
+    rti1516e::ObjectInstanceHandle instance;
+    rti1516e::ObjectClassHandle objectClass;
+    rti1516e::InteractionClassHandle interaction;
+};
+
 class AmbassadorTest : public FederateTest
 {
 protected:
@@ -22,21 +29,23 @@ protected:
         copyEnumerations();
         m_federate.m_federateName = L"Vigil";
         connectAndJoin(m_federate);
-        m_entityClass = m_federate.classHandle(L"HLAobjectRoot.BaseEntity");
-        m_instance = m_federate.registerInstance(L"HLAobjectRoot.BaseEntity");
+        m_handles.objectClass = m_federate.classHandle(L"HLAobjectRoot.BaseEntity");
+        m_handles.instance = m_federate.registerInstance(L"HLAobjectRoot.BaseEntity");
+        m_handles.interaction = m_federate.rti().getInteractionClassHandle(kUnmonitoredInteraction);
     }
 
+    // An interaction class that the monitor does not decode.
+    static constexpr const wchar_t* kUnmonitoredInteraction = L"HLAinteractionRoot.RadioSignal";
+
     TestFederate m_federate;
-    rti1516e::ObjectClassHandle m_entityClass;
-    rti1516e::ObjectInstanceHandle m_instance;
+    Handles m_handles;
 };
 
 struct CallbackFormCase
 {
     const char* name;
     bool needsRecord;
-    std::function<void(rti1516e::FederateAmbassador&, rti1516e::ObjectInstanceHandle, rti1516e::ObjectClassHandle)>
-        deliver;
+    std::function<void(rti1516e::FederateAmbassador&, const Handles&)> deliver;
     Signal effect; // emitted once by the handler the form reaches
     const char* effectPrefix;
 };
@@ -48,10 +57,10 @@ class CallbackFormTest : public AmbassadorTest, public ::testing::WithParamInter
 TEST_P(CallbackFormTest, ReachesItsHandlerExactlyOnce)
 {
     if (GetParam().needsRecord)
-        m_federate.getOrCreateEntity(m_instance);
+        m_federate.getOrCreateEntity(m_handles.instance);
     QSignalSpy effect(&m_federate, GetParam().effect);
 
-    GetParam().deliver(*m_federate.getFederateAmbassador(), m_instance, m_entityClass);
+    GetParam().deliver(*m_federate.getFederateAmbassador(), m_handles);
 
     int count = 0;
     for (const auto& arguments : effect)
@@ -68,70 +77,71 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, CallbackFormTest,
     ::testing::Values(
         CallbackFormCase{"Discover", false,
-                         [](auto& fa, auto i, auto c) { fa.discoverObjectInstance(i, c, L"Tank1"); },
+                         [](auto& fa, const Handles& h) { fa.discoverObjectInstance(h.instance, h.objectClass, L"Tank1"); },
                          &HlaFederate::entityDiscovered, ""},
         CallbackFormCase{"DiscoverWithProducingFederate", false,
-                         [](auto& fa, auto i, auto c) {
-                             fa.discoverObjectInstance(i, c, L"Tank1", rti1516e::FederateHandle());
+                         [](auto& fa, const Handles& h) {
+                             fa.discoverObjectInstance(h.instance, h.objectClass, L"Tank1",
+                                                       rti1516e::FederateHandle());
                          },
                          &HlaFederate::entityDiscovered, ""},
         CallbackFormCase{"Reflect", false,
-                         [](auto& fa, auto i, auto) {
-                             fa.reflectAttributeValues(i, kNoValues, kTag, rti1516e::RECEIVE, rti1516e::RELIABLE,
+                         [](auto& fa, const Handles& h) {
+                             fa.reflectAttributeValues(h.instance, kNoValues, kTag, rti1516e::RECEIVE, rti1516e::RELIABLE,
                                                        rti1516e::SupplementalReflectInfo());
                          },
                          &HlaFederate::entityUpdated, ""},
         CallbackFormCase{"ReflectTimed", false,
-                         [](auto& fa, auto i, auto) {
-                             fa.reflectAttributeValues(i, kNoValues, kTag, rti1516e::TIMESTAMP, rti1516e::RELIABLE,
+                         [](auto& fa, const Handles& h) {
+                             fa.reflectAttributeValues(h.instance, kNoValues, kTag, rti1516e::TIMESTAMP, rti1516e::RELIABLE,
                                                        kTime, rti1516e::RECEIVE,
                                                        rti1516e::SupplementalReflectInfo());
                          },
                          &HlaFederate::entityUpdated, ""},
         CallbackFormCase{"ReflectTimedWithRetraction", false,
-                         [](auto& fa, auto i, auto) {
-                             fa.reflectAttributeValues(i, kNoValues, kTag, rti1516e::TIMESTAMP, rti1516e::RELIABLE,
+                         [](auto& fa, const Handles& h) {
+                             fa.reflectAttributeValues(h.instance, kNoValues, kTag, rti1516e::TIMESTAMP, rti1516e::RELIABLE,
                                                        kTime, rti1516e::TIMESTAMP,
                                                        rti1516e::MessageRetractionHandle(),
                                                        rti1516e::SupplementalReflectInfo());
                          },
                          &HlaFederate::entityUpdated, ""},
         CallbackFormCase{"Receive", false,
-                         [](auto& fa, auto, auto) {
-                             fa.receiveInteraction(rti1516e::InteractionClassHandle(), kNoParameters, kTag,
+                         [](auto& fa, const Handles& h) {
+                             fa.receiveInteraction(h.interaction, kNoParameters, kTag,
                                                    rti1516e::RECEIVE, rti1516e::RELIABLE,
                                                    rti1516e::SupplementalReceiveInfo());
                          },
                          &HlaFederate::debugMessage, "Received unknown interaction class handle"},
         CallbackFormCase{"ReceiveTimed", false,
-                         [](auto& fa, auto, auto) {
-                             fa.receiveInteraction(rti1516e::InteractionClassHandle(), kNoParameters, kTag,
+                         [](auto& fa, const Handles& h) {
+                             fa.receiveInteraction(h.interaction, kNoParameters, kTag,
                                                    rti1516e::TIMESTAMP, rti1516e::RELIABLE, kTime, rti1516e::RECEIVE,
                                                    rti1516e::SupplementalReceiveInfo());
                          },
                          &HlaFederate::debugMessage, "Received unknown interaction class handle"},
         CallbackFormCase{"ReceiveTimedWithRetraction", false,
-                         [](auto& fa, auto, auto) {
-                             fa.receiveInteraction(rti1516e::InteractionClassHandle(), kNoParameters, kTag,
+                         [](auto& fa, const Handles& h) {
+                             fa.receiveInteraction(h.interaction, kNoParameters, kTag,
                                                    rti1516e::TIMESTAMP, rti1516e::RELIABLE, kTime,
                                                    rti1516e::TIMESTAMP, rti1516e::MessageRetractionHandle(),
                                                    rti1516e::SupplementalReceiveInfo());
                          },
                          &HlaFederate::debugMessage, "Received unknown interaction class handle"},
         CallbackFormCase{"Remove", true,
-                         [](auto& fa, auto i, auto) {
-                             fa.removeObjectInstance(i, kTag, rti1516e::RECEIVE, rti1516e::SupplementalRemoveInfo());
+                         [](auto& fa, const Handles& h) {
+                             fa.removeObjectInstance(h.instance, kTag, rti1516e::RECEIVE, rti1516e::SupplementalRemoveInfo());
                          },
                          &HlaFederate::entityRemoved, ""},
         CallbackFormCase{"RemoveTimed", true,
-                         [](auto& fa, auto i, auto) {
-                             fa.removeObjectInstance(i, kTag, rti1516e::TIMESTAMP, kTime, rti1516e::RECEIVE,
+                         [](auto& fa, const Handles& h) {
+                             fa.removeObjectInstance(h.instance, kTag, rti1516e::TIMESTAMP, kTime, rti1516e::RECEIVE,
                                                      rti1516e::SupplementalRemoveInfo());
                          },
                          &HlaFederate::entityRemoved, ""},
         CallbackFormCase{"RemoveTimedWithRetraction", true,
-                         [](auto& fa, auto i, auto) {
-                             fa.removeObjectInstance(i, kTag, rti1516e::TIMESTAMP, kTime, rti1516e::TIMESTAMP,
+                         [](auto& fa, const Handles& h) {
+                             fa.removeObjectInstance(h.instance, kTag, rti1516e::TIMESTAMP, kTime, rti1516e::TIMESTAMP,
                                                      rti1516e::MessageRetractionHandle(),
                                                      rti1516e::SupplementalRemoveInfo());
                          },
@@ -141,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AmbassadorTest, TimeStampedTrafficFromTheRtiReachesTheHandlers)
 {
     m_federate.subscribe(L"HLAobjectRoot.BaseEntity", {L"EntityIdentifier"});
-    m_federate.subscribeInteraction(L"HLAinteractionRoot.WeaponFire");
+    m_federate.subscribeInteraction(kUnmonitoredInteraction);
     PublishingFederate publisher(L"ZEX-TRIAD-2025");
     const auto tank = publisher.registerInstance(L"BaseEntity", L"Tank1");
     QSignalSpy updated(&m_federate, &HlaFederate::entityUpdated);
@@ -149,7 +159,7 @@ TEST_F(AmbassadorTest, TimeStampedTrafficFromTheRtiReachesTheHandlers)
     FederateLog log(m_federate);
 
     publisher.updateAt(tank, {{L"EntityIdentifier", rti1516e::VariableLengthData("\0\1\0\2\0\3", 6)}}, 1.0);
-    publisher.sendAt(L"WeaponFire", {}, 2.0);
+    publisher.sendAt(kUnmonitoredInteraction, {}, 2.0);
     publisher.deleteInstanceAt(tank, 3.0);
     m_federate.tickOnce();
 
