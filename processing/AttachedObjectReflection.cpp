@@ -34,38 +34,18 @@ void decodeList(const Value& value, List& list, Decoder decoder)
         decoder(value, list);
 }
 
-void decodeWorldLocationInto(const Value& value, double out[3])
-{
-    WorldLocation location;
-    if (decodeWorldLocation(value, location)) {
-        out[0] = location.x;
-        out[1] = location.y;
-        out[2] = location.z;
-    }
-}
-
-// The three 32-bit words of TargetRelativePosition, each taken bit for bit as a float.
-void decodeRaw32Triple(const Value& value, float out[3])
-{
-    std::uint32_t words[3];
-    if (!decodeUInt32Triple(value, words))
-        return;
-    for (int i = 0; i < 3; ++i)
-        out[i] = zexbytes::bitsToFloat(words[i]);
-}
-
 // Twelve bytes are three float32, any other size three float64.
 void decodeRelativePosition(const Value& value, double out[3])
 {
     if (value.size() != 12) {
-        decodeWorldLocationInto(value, out);
+        SensorFieldOfViewDecoder::decodeWorldLocation(value, out);
         return;
     }
-    std::uint32_t words[3];
-    if (!decodeUInt32Triple(value, words))
+    float position[3];
+    if (!SensorFieldOfViewDecoder::decodeVector3Raw32(value, position))
         return;
     for (int i = 0; i < 3; ++i)
-        out[i] = static_cast<double>(zexbytes::bitsToFloat(words[i]));
+        out[i] = static_cast<double>(position[i]);
 }
 
 std::string dottedIdentifier(const EntityIdentifier& id)
@@ -102,9 +82,9 @@ std::vector<Row<Light>> beamRows(const BeamHandles& h, std::string (*orientation
          orientationText},
         {h.targetedEntity, [](Light& r, const Value& v) { decodeRawString(v, r.targetedEntity); },
          [](const Light& r) { return r.targetedEntity; }},
-        {h.targetedLocation, [](Light& r, const Value& v) { decodeWorldLocationInto(v, r.targetedLocation); },
+        {h.targetedLocation, [](Light& r, const Value& v) { SensorFieldOfViewDecoder::decodeWorldLocation(v, r.targetedLocation); },
          [](const Light& r) { return r.formatTargetedLocation(); }},
-        {h.targetRelativePosition, [](Light& r, const Value& v) { decodeRaw32Triple(v, r.targetRelativePosition); },
+        {h.targetRelativePosition, [](Light& r, const Value& v) { SensorFieldOfViewDecoder::decodeVector3Raw32(v, r.targetRelativePosition); },
          [](const Light& r) { return r.formatTargetRelativePosition(); }},
         {h.powerOn, [](Light& r, const Value& v) { SensorFieldOfViewDecoder::decodeBoolean(v, r.powerOn); },
          [](const Light& r) { return r.formatPowerOn(); }},
@@ -245,7 +225,7 @@ void HlaFederate::reflectSensorFieldOfView(rti1516e::ObjectInstanceHandle instan
          [](R& r, const Value& v) { decodeRawString(v, r.targetedEntity); },
          [](const R& r) { return r.targetedEntity; }},
         {&HlaFederate::m_sensorFieldOfViewTargetedLocationHandle,
-         [](R& r, const Value& v) { decodeWorldLocationInto(v, r.targetedLocation); },
+         [](R& r, const Value& v) { SensorFieldOfViewDecoder::decodeWorldLocation(v, r.targetedLocation); },
          [](const R& r) { return r.formatTargetedLocation(); }},
         {&HlaFederate::m_sensorFieldOfViewMinimumAzimuthAngleHandle,
          [](R& r, const Value& v) { D::decodeFloat64(v, r.minimumAzimuthAngle); },
@@ -277,7 +257,7 @@ void HlaFederate::reflectSensorFieldOfView(rti1516e::ObjectInstanceHandle instan
          [](R& r, const Value& v) { decodeEntityIdentifier(v, r.entityIdentifier); },
          [](const R& r) { return r.formatEntityIdentifier(); }},
         {&HlaFederate::m_sensorFieldOfViewTargetRelativePositionHandle,
-         [](R& r, const Value& v) { decodeRaw32Triple(v, r.targetRelativePosition); },
+         [](R& r, const Value& v) { SensorFieldOfViewDecoder::decodeVector3Raw32(v, r.targetRelativePosition); },
          [](const R& r) { return r.formatTargetRelativePosition(); }},
         {&HlaFederate::m_sensorFieldOfViewPowerOnHandle, [](R& r, const Value& v) { D::decodeBoolean(v, r.powerOn); },
          [](const R& r) { return r.formatPowerOn(); }},
