@@ -187,6 +187,8 @@ private:
 protected:
     // Declaration set-up, one member per phase family (federate/*Handles.cpp), run in order by
     // subscribeToObjectClasses.
+    void resetDeclarationState();
+    void acquireClassHandles();
     void acquireEntityAttributeHandles();
     void acquireWfdExtendedAttributeHandles();
     void acquireSensorAndLightAttributeHandles();
@@ -198,12 +200,15 @@ protected:
     void acquireAggregateAttributeHandles();
     void acquireInteractionParameterHandles();
     void buildClassAttributeMappings();
+    // The non-entity half of buildClassAttributeMappings, run right after the entity half. The set-up clears the
+    // name map first, so the map's size on entry is the entity half's count (the NETN count of the summaries).
     void buildFixedAttributeNames();
     void collectConfiguredAttributeHandles(rti1516e::ObjectClassHandle objectClass, std::uint32_t level,
                                            rti1516e::AttributeHandleSet& attributes);
-    void subscribeEntityClasses();
+    // Returns the BaseEntity set, which subscribeBaseEntity takes after the aggregate classes.
+    rti1516e::AttributeHandleSet subscribeEntityClasses();
     void subscribeAggregateClasses();
-    void subscribeBaseEntity();
+    void subscribeBaseEntity(const rti1516e::AttributeHandleSet& baseEntityAttributes);
     void subscribeWfdExtendedAttributes();
     void subscribeSensorsAndLights();
     void subscribeMimicObjects();
@@ -617,6 +622,11 @@ protected:
     rti1516e::AttributeHandle m_netnMunitionFuzeTypeHandle;
     rti1516e::AttributeHandle m_netnMunitionQuantityHandle;
     rti1516e::AttributeHandle m_netnMunitionRateOfFireHandle;
+    // Set when the handle above was fetched in this set-up; only those join the NETN_Munition subscription.
+    bool m_netnMunitionWarheadTypeAvailable = false;
+    bool m_netnMunitionFuzeTypeAvailable = false;
+    bool m_netnMunitionQuantityAvailable = false;
+    bool m_netnMunitionRateOfFireAvailable = false;
 
     std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<EntityData>> m_entities;
     std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<WfdExtendedAttributesData>> m_wfdExtendedAttributes;
