@@ -1,7 +1,7 @@
 // IEEE 1516.1-2010 rti1516e API: the enumerations of the service interface.
 #pragma once
 
-#include "RTI/SpecificConfig.h"
+#include "RTI/ApiConfig.h"
 
 namespace rti1516e {
 

@@ -2,7 +2,7 @@
 // std::exception; its what() returns the wide text given at the throw.
 #pragma once
 
-#include "RTI/SpecificConfig.h"
+#include "RTI/ApiConfig.h"
 
 #include <iosfwd>
 #include <string>

@@ -7,7 +7,7 @@
 #include "RTI/Exception.h"
 #include "RTI/Handle.h"
 #include "RTI/LogicalTime.h"
-#include "RTI/SpecificConfig.h"
+#include "RTI/ApiConfig.h"
 #include "RTI/Typedefs.h"
 #include "RTI/VariableLengthData.h"
 

@@ -2,7 +2,7 @@
 // compare, order (usable as std::map / std::set keys), hash, encode and print themselves.
 #pragma once
 
-#include "RTI/SpecificConfig.h"
+#include "RTI/ApiConfig.h"
 #include "RTI/VariableLengthData.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // (the embedded RTI provides HLAfloat64Time, RTI/time/HLAfloat64Time.h).
 #pragma once
 
-#include "RTI/SpecificConfig.h"
+#include "RTI/ApiConfig.h"
 #include "RTI/VariableLengthData.h"
 
 #include <iosfwd>

@@ -4,7 +4,7 @@
 
 #include "RTI/LogicalTime.h"
 #include "RTI/LogicalTimeInterval.h"
-#include "RTI/SpecificConfig.h"
+#include "RTI/ApiConfig.h"
 
 #include <memory>
 #include <string>

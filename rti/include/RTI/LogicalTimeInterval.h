@@ -1,7 +1,7 @@
 // IEEE 1516.1-2010 rti1516e API: a distance on a federation's time axis (lookahead, time differences).
 #pragma once
 
-#include "RTI/SpecificConfig.h"
+#include "RTI/ApiConfig.h"
 #include "RTI/VariableLengthData.h"
 
 #include <iosfwd>

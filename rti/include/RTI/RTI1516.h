@@ -12,6 +12,6 @@
 #include "RTI/RTIambassador.h"
 #include "RTI/RTIambassadorFactory.h"
 #include "RTI/RangeBounds.h"
-#include "RTI/SpecificConfig.h"
+#include "RTI/ApiConfig.h"
 #include "RTI/Typedefs.h"
 #include "RTI/VariableLengthData.h"

@@ -9,7 +9,7 @@
 #include "RTI/LogicalTimeFactory.h"
 #include "RTI/LogicalTimeInterval.h"
 #include "RTI/RangeBounds.h"
-#include "RTI/SpecificConfig.h"
+#include "RTI/ApiConfig.h"
 #include "RTI/Typedefs.h"
 #include "RTI/VariableLengthData.h"
 

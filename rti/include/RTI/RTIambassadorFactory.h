@@ -4,7 +4,7 @@
 
 #include "RTI/Exception.h"
 #include "RTI/RTIambassador.h"
-#include "RTI/SpecificConfig.h"
+#include "RTI/ApiConfig.h"
 
 #include <memory>
 

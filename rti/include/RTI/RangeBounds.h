@@ -1,7 +1,7 @@
 // IEEE 1516.1-2010 rti1516e API: the lower and upper bound of a region's range along one dimension.
 #pragma once
 
-#include "RTI/SpecificConfig.h"
+#include "RTI/ApiConfig.h"
 
 namespace rti1516e {
 
