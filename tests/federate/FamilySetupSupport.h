@@ -97,6 +97,20 @@ public:
         }
     }
 
+    // Forgets the aggregate class handles but those named, as if the FOM lacked the others.
+    void keepOnlyAggregateClasses(const std::vector<std::wstring>& kept)
+    {
+        const std::pair<const wchar_t*, rti1516e::ObjectClassHandle*> classes[] = {
+            {L"HLAobjectRoot.BaseEntity.AggregateEntity", &m_aggregateEntityClassHandle},
+            {L"HLAobjectRoot.BaseEntity.AggregateEntity.NETN_Aggregate", &m_netnAggregateClassHandle},
+            {L"HLAobjectRoot.BaseEntity.AggregateEntity.NETN_Aggregate.WfdAggregateEntity",
+             &m_wfdAggregateEntityClassHandle},
+        };
+        for (const auto& entry : classes)
+            if (std::find(kept.begin(), kept.end(), entry.first) == kept.end())
+                *entry.second = rti1516e::ObjectClassHandle();
+    }
+
     void acquireFamilyHandles()
     {
         acquireWfdExtendedAttributeHandles();
@@ -151,8 +165,9 @@ struct FamilyCase
     std::vector<std::string> lines;
     // How many lines start with the text.
     std::vector<std::pair<std::string, int>> counts;
-    // Classes subscribed with every attribute that the joined FOM gives them.
-    std::vector<std::wstring> fullySubscribed;
+    // Classes subscribed with every attribute that the joined FOM gives them, but for the ones listed with
+    // the class.
+    std::vector<std::pair<std::wstring, std::set<std::wstring>>> fullySubscribed;
     // Classes the RTI was never asked to subscribe ("ObjectClass_invalid" for an unknown class handle).
     std::vector<std::wstring> notSubscribed;
 };
@@ -212,10 +227,10 @@ protected:
         }
         for (const auto& count : c.counts)
             EXPECT_EQ(countStarting(log, count.first), count.second) << count.first;
-        for (const std::wstring& className : c.fullySubscribed) {
-            EXPECT_FALSE(everyAttribute(className).empty()) << QString::fromStdWString(className).toStdString();
-            EXPECT_EQ(subscribed(className), everyAttribute(className))
-                << QString::fromStdWString(className).toStdString();
+        for (const auto& expected : c.fullySubscribed) {
+            const std::string name = QString::fromStdWString(expected.first).toStdString();
+            EXPECT_FALSE(everyAttribute(expected.first).empty()) << name;
+            EXPECT_EQ(subscribed(expected.first), without(everyAttribute(expected.first), expected.second)) << name;
         }
         for (const std::wstring& className : c.notSubscribed)
             EXPECT_EQ(subscribeCalls(className), 0) << QString::fromStdWString(className).toStdString();
