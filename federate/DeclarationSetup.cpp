@@ -41,6 +41,10 @@ const wchar_t kLegacySensorClassName[] = L"HLAobjectRoot.SensorFieldOfView.Recta
 // outside those steps ends the set-up, and the federate then leaves the federation it could not monitor.
 bool HlaFederate::subscribeToObjectClasses()
 {
+    if (!m_rtiAmbassador) {
+        emit errorOccurred("Failed to subscribe to objects: not connected to the RTI");
+        return false;
+    }
     resetDeclarationState();
     QString failure;
     try {

@@ -25,7 +25,8 @@ std::vector<std::string> classLines(const FederateLog& log)
 {
     std::vector<std::string> lines;
     for (const auto& line : log.lines()) {
-        const bool lookUp = line.rfind("debug: Successfully got ", 0) == 0 || line.rfind("debug: Failed to get ", 0) == 0;
+        const bool lookUp =
+            line.rfind("debug: Successfully got ", 0) == 0 || line.rfind("debug: Failed to get ", 0) == 0;
         // What precedes the exception text names the handle looked up.
         const std::string head = line.substr(0, line.find(": ", std::string("debug: ").size()));
         if (lookUp && head.find("class handle") != std::string::npos)
@@ -226,7 +227,8 @@ TEST_P(RetryTest, AsksAgainWithoutTheRootPrefix)
 
     const auto lookUps = operationLog(L"getObjectClassHandle");
     ASSERT_GE(lookUps.size(), 3u);
-    EXPECT_EQ(lookUps[0].arguments, std::vector<std::wstring>{L"HLAobjectRoot.BaseEntity.PhysicalEntity.Lifeform.Human"});
+    EXPECT_EQ(lookUps[0].arguments,
+              std::vector<std::wstring>{L"HLAobjectRoot.BaseEntity.PhysicalEntity.Lifeform.Human"});
     EXPECT_EQ(lookUps[1].arguments, std::vector<std::wstring>{L"BaseEntity.PhysicalEntity.Lifeform.Human"});
     EXPECT_EQ(lookUps[2].arguments,
               std::vector<std::wstring>{L"HLAobjectRoot.BaseEntity.PhysicalEntity.Lifeform.NonHuman"});
@@ -325,6 +327,15 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "out of memory"}),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DeclarationTest, SetUpWithoutAnRtiConnectionReportsInsteadOfCrashing)
+{
+    DeclarationFederate federate;
+    FederateLog log(federate);
+
+    EXPECT_FALSE(federate.subscribeToObjectClasses());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"error: Failed to subscribe to objects: not connected to the RTI"});
+}
 
 TEST_F(DeclarationTest, RejoinToAnotherFomStartsFromACleanCatalog)
 {
