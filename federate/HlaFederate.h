@@ -285,8 +285,9 @@ protected:
     bool m_connected = false;
     bool m_joined = false;
 
-    // FOM handle catalog: invalid until the declaration set-up acquires them; a later set-up that skips or
-    // fails a look-up leaves the handle of the earlier one.
+    // FOM handle catalog: invalid until the declaration set-up acquires them. Each set-up first resets every
+    // member (the tables of resetDeclarationState list them all; a new member belongs there too), so a skipped
+    // or failed look-up leaves the handle invalid, never one of an earlier federation execution.
     // Object classes.
     rti1516e::ObjectClassHandle m_baseEntityClassHandle;
     rti1516e::ObjectClassHandle m_physicalEntityClassHandle;
