@@ -1,0 +1,195 @@
+// End to end: after a real join, a publisher's instance of every WFD, Mimic, sensor, light, radio, environment,
+// METOC and aggregate class of the FOM version is discovered as its own class, reflected with every attribute
+// it publishes that the monitor keeps, and filed in its kind's store.
+#include "FamilySetupSupport.h"
+
+#include "FomCatalogNames.h"
+#include "PublishingFederate.h"
+#include "WireWriter.h"
+#include "records/AggregateData.h"
+#include "records/EnvironmentProcessData.h"
+#include "records/LandSurfaceData.h"
+#include "records/LaserLightData.h"
+#include "records/MimicObjectData.h"
+#include "records/RadioReceiverData.h"
+#include "records/RadioTransmitterData.h"
+#include "records/SearchLightData.h"
+#include "records/SensorFieldOfViewData.h"
+#include "records/SubsurfaceLayerData.h"
+#include "records/TroposphereLayerData.h"
+#include "records/WaterSurfaceData.h"
+#include "records/WfdExtendedAttributesData.h"
+
+#include <functional>
+
+namespace {
+
+using namespace FomCatalogNames;
+
+// The monitor, noting what reaches its ambassador before the handlers run.
+class TrafficFederate : public HlaEvolvedFederate
+{
+public:
+    std::map<rti1516e::ObjectInstanceHandle, rti1516e::ObjectClassHandle> discoveredAs;
+    std::map<rti1516e::ObjectInstanceHandle, std::set<rti1516e::AttributeHandle>> reflected;
+
+    void discoverObjectInstance(rti1516e::ObjectInstanceHandle instance, rti1516e::ObjectClassHandle objectClass,
+                                const std::wstring& name) override
+    {
+        discoveredAs[instance] = objectClass;
+        HlaEvolvedFederate::discoverObjectInstance(instance, objectClass, name);
+    }
+    void discoverObjectInstance(rti1516e::ObjectInstanceHandle instance, rti1516e::ObjectClassHandle objectClass,
+                                const std::wstring& name, rti1516e::FederateHandle producer) override
+    {
+        discoveredAs[instance] = objectClass;
+        HlaEvolvedFederate::discoverObjectInstance(instance, objectClass, name, producer);
+    }
+    void reflectAttributeValues(rti1516e::ObjectInstanceHandle instance,
+                                const rti1516e::AttributeHandleValueMap& values, const rti1516e::VariableLengthData& tag,
+                                rti1516e::OrderType order, rti1516e::TransportationType transport,
+                                rti1516e::SupplementalReflectInfo info) override
+    {
+        for (const auto& value : values)
+            reflected[instance].insert(value.first);
+        HlaEvolvedFederate::reflectAttributeValues(instance, values, tag, order, transport, info);
+    }
+
+    void pump() { QMetaObject::invokeMethod(this, "tick", Qt::DirectConnection); }
+    rti1516e::RTIambassador& rti() { return *m_rtiAmbassador; }
+};
+
+template <typename Record>
+bool holds(const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<Record>>& store, const std::string& name)
+{
+    for (const auto& entry : store)
+        if (entry.second->instanceName == name)
+            return true;
+    return false;
+}
+
+// Each monitored class with the store its instances go to and the attributes it leaves out on purpose.
+struct MonitoredClass
+{
+    std::wstring name;
+    std::function<bool(const HlaFederate&, const std::string&)> filed;
+    std::set<std::wstring> leftOut;
+};
+
+const std::wstring kMetoc = L"HLAobjectRoot.METOC_Root.EnvironmentCondition.";
+
+const std::vector<MonitoredClass>& monitoredClasses()
+{
+    static const auto wfd = [](const HlaFederate& f, const std::string& n) { return holds(f.getWfdExtendedAttributes(), n); };
+    static const auto sensor = [](const HlaFederate& f, const std::string& n) { return holds(f.getSensorFieldsOfView(), n); };
+    static const auto land = [](const HlaFederate& f, const std::string& n) { return holds(f.getLandSurfaces(), n); };
+    static const auto water = [](const HlaFederate& f, const std::string& n) { return holds(f.getWaterSurfaces(), n); };
+    static const auto troposphere = [](const HlaFederate& f, const std::string& n) {
+        return holds(f.getTroposphereLayers(), n);
+    };
+    static const auto subsurface = [](const HlaFederate& f, const std::string& n) {
+        return holds(f.getSubsurfaceLayers(), n);
+    };
+    static const auto aggregate = [](const HlaFederate& f, const std::string& n) { return holds(f.getAggregates(), n); };
+    static const std::vector<MonitoredClass> classes = {
+        {L"HLAobjectRoot.WfdExtendedAttributes", wfd, {}},
+        {L"HLAobjectRoot.MimicObject",
+         [](const HlaFederate& f, const std::string& n) { return holds(f.getMimicObjects(), n); }, {}},
+        {L"HLAobjectRoot.EmbeddedSystem.AimableSystem.SensorFieldOfView", sensor, {}},
+        {L"HLAobjectRoot.SensorFieldOfView.RectangularPyramid", sensor, {}},
+        // The lights inherit RelativePosition but keep no such value.
+        {L"HLAobjectRoot.EmbeddedSystem.AimableSystem.SearchLight",
+         [](const HlaFederate& f, const std::string& n) { return holds(f.getSearchLights(), n); }, {L"RelativePosition"}},
+        {L"HLAobjectRoot.EmbeddedSystem.AimableSystem.LaserLight",
+         [](const HlaFederate& f, const std::string& n) { return holds(f.getLaserLights(), n); }, {L"RelativePosition"}},
+        {L"HLAobjectRoot.EmbeddedSystem.RadioTransmitter",
+         [](const HlaFederate& f, const std::string& n) { return holds(f.getRadioTransmitters(), n); }, {}},
+        {L"HLAobjectRoot.EmbeddedSystem.RadioReceiver",
+         [](const HlaFederate& f, const std::string& n) { return holds(f.getRadioReceivers(), n); }, {}},
+        {L"HLAobjectRoot.EnvironmentProcess",
+         [](const HlaFederate& f, const std::string& n) { return holds(f.getEnvironmentProcesses(), n); }, {}},
+        {kMetoc + L"Weather.LandSurface", land, {}},
+        {kMetoc + L"Weather.LandSurface.ZEX_LandSurface", land, {}},
+        {kMetoc + L"Weather.WaterSurface", water, {}},
+        {kMetoc + L"Weather.WaterSurface.ZEX_WaterSurface", water, {}},
+        {kMetoc + L"Weather.TroposphereLayer", troposphere, {}},
+        {kMetoc + L"Weather.TroposphereLayer.ZEX_TroposphereLayer", troposphere, {}},
+        {kMetoc + L"SubsurfaceLayer", subsurface, {}},
+        {kMetoc + L"SubsurfaceLayer.ZEX_SubsurfaceLayer", subsurface, {}},
+        {L"HLAobjectRoot.BaseEntity.AggregateEntity", aggregate, {}},
+        {L"HLAobjectRoot.BaseEntity.AggregateEntity.NETN_Aggregate", aggregate, {}},
+        {L"HLAobjectRoot.BaseEntity.AggregateEntity.NETN_Aggregate.WfdAggregateEntity", aggregate, {}},
+    };
+    return classes;
+}
+
+unsigned versionsOf(const std::wstring& className)
+{
+    for (const ClassNames& entry : kObjectClasses)
+        if (entry.name == className)
+            return entry.versions;
+    return kNoVersion;
+}
+
+class FamilyTrafficTest : public FamilySetupTest, public ::testing::WithParamInterface<FomVersionModules>
+{
+};
+
+TEST_P(FamilyTrafficTest, EveryMonitoredClassOfTheVersionArrivesAsItself)
+{
+    copyAllFoms();
+    copyEnumerations();
+    TrafficFederate federate;
+    federate.m_fomVersion = GetParam().text;
+    connectAndJoin(federate);
+    if (HasFatalFailure())
+        return;
+
+    PublishingFederate publisher(kFederation);
+    struct Sent
+    {
+        const MonitoredClass* monitored;
+        rti1516e::ObjectInstanceHandle instance;
+        std::string name;
+    };
+    std::vector<Sent> sent;
+    for (const MonitoredClass& monitored : monitoredClasses()) {
+        if (!(versionsOf(monitored.name) & GetParam().version))
+            continue;
+        const std::string name = "Instance" + std::to_string(sent.size());
+        const auto instance = publisher.registerInstance(monitored.name, QString::fromStdString(name).toStdWString());
+        PublishingFederate::Values values;
+        for (const std::wstring& attribute : everyAttribute(monitored.name))
+            values[attribute] = WireWriter().zeros(16).data();
+        publisher.update(instance, values);
+        sent.push_back({&monitored, instance, name});
+    }
+    ASSERT_FALSE(sent.empty());
+
+    for (int tick = 0; tick < 50 && EmbeddedRtiTesting::pendingCallbackCount(kFederation, kFederate) > 0; ++tick)
+        federate.pump();
+
+    for (const Sent& s : sent) {
+        const std::string className = QString::fromStdWString(s.monitored->name).toStdString();
+        const auto objectClass = federate.rti().getObjectClassHandle(s.monitored->name);
+        ASSERT_EQ(federate.discoveredAs.count(s.instance), 1u) << className;
+        EXPECT_EQ(federate.rti().getObjectClassName(federate.discoveredAs[s.instance]), s.monitored->name);
+        std::set<std::wstring> names;
+        for (const auto& attribute : federate.reflected[s.instance])
+            names.insert(federate.rti().getAttributeName(objectClass, attribute));
+        EXPECT_EQ(names, without(everyAttribute(s.monitored->name), s.monitored->leftOut)) << className;
+        EXPECT_TRUE(s.monitored->filed(federate, s.name)) << className;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, FamilyTrafficTest, ::testing::ValuesIn(kFomVersions),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+} // namespace
+
+namespace FomCatalogNames {
+static void PrintTo(const FomVersionModules& version, std::ostream* stream)
+{
+    *stream << version.id;
+}
+} // namespace FomCatalogNames
