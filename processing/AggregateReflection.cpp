@@ -53,7 +53,8 @@ std::string unknownAggregateValueText(const Value& value)
     if (size == 2)
         return "UInt16: " + std::to_string(bytes[0] | (bytes[1] << 8));
     if (size == 4)
-        return "UInt32: " + std::to_string(static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+        return "UInt32: " + std::to_string(static_cast<std::uint32_t>(bytes[0]) |
+                                           (static_cast<std::uint32_t>(bytes[1]) << 8) |
                                            (static_cast<std::uint32_t>(bytes[2]) << 16) |
                                            (static_cast<std::uint32_t>(bytes[3]) << 24));
     return "Binary[" + std::to_string(size) + " bytes]";
@@ -67,90 +68,94 @@ void HlaFederate::reflectAggregate(rti1516e::ObjectInstanceHandle instance, std:
     using Handle = rti1516e::AttributeHandle HlaFederate::*;
     struct Row
     {
+        const char* fomName;
         Handle handle;
         Handle alternative; // the base-entity handle of the same name, where the row accepts one
         Texts (*apply)(AggregateData&, const Value&, const EnumerationMapping&);
     };
     // Tested in this order; the first row whose handle matches decodes the value.
     static const Row rows[] = {
-        {&HlaFederate::m_baseEntityEntityIdentifierHandle, &HlaFederate::m_aggregateEntityEntityIdentifierHandle,
+        {"EntityIdentifier", &HlaFederate::m_baseEntityEntityIdentifierHandle,
+         &HlaFederate::m_aggregateEntityEntityIdentifierHandle,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return textField(r.aggregateIdentifier, [&] { decodeEntityIdentifierText(v, r.aggregateIdentifier); });
          }},
-        {&HlaFederate::m_baseEntityEntityTypeHandle, &HlaFederate::m_aggregateEntityEntityTypeHandle,
+        {"EntityType", &HlaFederate::m_baseEntityEntityTypeHandle, &HlaFederate::m_aggregateEntityEntityTypeHandle,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return textField(r.aggregateType, [&] { AggregateDecoder::decodeEntityType(v, r.aggregateType); });
          }},
-        {&HlaFederate::m_physicalEntitySpatialHandle, &HlaFederate::m_aggregateEntitySpatialHandle,
+        {"Spatial", &HlaFederate::m_physicalEntitySpatialHandle, &HlaFederate::m_aggregateEntitySpatialHandle,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return textField(r.spatial, [&] { AggregateDecoder::decodeSpatial(v, r.spatial, nullptr); });
          }},
-        {&HlaFederate::m_physicalEntityForceIdentifierHandle, &HlaFederate::m_aggregateEntityForceIdentifierHandle,
+        {"ForceIdentifier", &HlaFederate::m_physicalEntityForceIdentifierHandle,
+         &HlaFederate::m_aggregateEntityForceIdentifierHandle,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return textField(r.forceIdentifier, [&] { decodeForceIdentifier(v, r.forceIdentifier); });
          }},
-        {&HlaFederate::m_physicalEntityMarkingHandle, &HlaFederate::m_aggregateEntityAggregateMarkingHandle,
+        {"Marking", &HlaFederate::m_physicalEntityMarkingHandle, &HlaFederate::m_aggregateEntityAggregateMarkingHandle,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return textField(r.marking, [&] { decodeMarking(v, r.marking); });
          }},
-        {&HlaFederate::m_physicalEntityDamageStateHandle, nullptr,
+        {"DamageState", &HlaFederate::m_physicalEntityDamageStateHandle, nullptr,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return numberField(r.damageState, [&] { decodeEnum32LowByte(v, r.damageState); });
          }},
-        {&HlaFederate::m_physicalEntityArticulatedParametersArrayHandle, nullptr,
+        {"ArticulatedParametersArray", &HlaFederate::m_physicalEntityArticulatedParametersArrayHandle, nullptr,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return listField(r.articulatedParameters, "ArticulatedParams", v,
                               &AggregateDecoder::decodeArticulatedParameters);
          }},
-        {&HlaFederate::m_aggregateEntityAggregateStateHandle, nullptr,
+        {"AggregateState", &HlaFederate::m_aggregateEntityAggregateStateHandle, nullptr,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return numberField(r.aggregateState, [&] { AggregateDecoder::decodeUInt8(v, r.aggregateState); });
          }},
-        {&HlaFederate::m_aggregateEntityFormationHandle, nullptr,
+        {"Formation", &HlaFederate::m_aggregateEntityFormationHandle, nullptr,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return numberField(r.formation, [&] { AggregateDecoder::decodeUInt32(v, r.formation); });
          }},
-        {&HlaFederate::m_aggregateEntityDimensionsHandle, nullptr,
+        {"Dimensions", &HlaFederate::m_aggregateEntityDimensionsHandle, nullptr,
          [](AggregateData&, const Value&, const EnumerationMapping&) {
              return Texts{"Dimensions_Unknown", "Dimensions_Decoded"};
          }},
-        {&HlaFederate::m_aggregateEntityEntityIdentifiersHandle, nullptr,
+        {"EntityIdentifiers", &HlaFederate::m_aggregateEntityEntityIdentifiersHandle, nullptr,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return listField(r.entityIdentifiers, "EntityIdentifiers", v, &AggregateDecoder::decodeStringArray);
          }},
-        {&HlaFederate::m_aggregateEntitySubAggregateIdentifiersHandle, nullptr,
+        {"SubAggregateIdentifiers", &HlaFederate::m_aggregateEntitySubAggregateIdentifiersHandle, nullptr,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return listField(r.subAggregateIdentifiers, "SubAggregateIdentifiers", v,
                               &AggregateDecoder::decodeStringArray);
          }},
-        {&HlaFederate::m_aggregateEntityNumberOfSilentEntitiesHandle, nullptr,
+        {"NumberOfSilentEntities", &HlaFederate::m_aggregateEntityNumberOfSilentEntitiesHandle, nullptr,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return numberField(r.numberOfSilentEntities,
                                 [&] { AggregateDecoder::decodeUInt16(v, r.numberOfSilentEntities); });
          }},
-        {&HlaFederate::m_aggregateEntityNumberOfVariableDatumsHandle, nullptr,
+        {"NumberOfVariableDatums", &HlaFederate::m_aggregateEntityNumberOfVariableDatumsHandle, nullptr,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return numberField(r.numberOfVariableDatums,
                                 [&] { AggregateDecoder::decodeUInt32(v, r.numberOfVariableDatums); });
          }},
-        {&HlaFederate::m_aggregateEntitySilentAggregatesHandle, nullptr,
+        {"SilentAggregates", &HlaFederate::m_aggregateEntitySilentAggregatesHandle, nullptr,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
-             return textField(r.silentAggregates, [&] { AggregateDecoder::decodeSilentAggregates(v, r.silentAggregates); });
+             return textField(r.silentAggregates,
+                              [&] { AggregateDecoder::decodeSilentAggregates(v, r.silentAggregates); });
          }},
-        {&HlaFederate::m_aggregateEntitySilentEntitiesHandle, nullptr,
+        {"SilentEntities", &HlaFederate::m_aggregateEntitySilentEntitiesHandle, nullptr,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return textField(r.silentEntities, [&] { AggregateDecoder::decodeSilentEntities(v, r.silentEntities); });
          }},
-        {&HlaFederate::m_aggregateEntityVariableDatumsHandle, nullptr,
+        {"VariableDatums", &HlaFederate::m_aggregateEntityVariableDatumsHandle, nullptr,
          [](AggregateData& r, const Value& v, const EnumerationMapping& mapping) {
              return textField(r.variableDatums,
                               [&] { AggregateDecoder::decodeVariableDatums(v, r.variableDatums, &mapping); });
          }},
-        {&HlaFederate::m_netnAggregateUniqueIdHandle, nullptr,
+        {"UniqueId", &HlaFederate::m_netnAggregateUniqueIdHandle, nullptr,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return textField(r.uniqueId, [&] { decodeUuid(v, r.uniqueId); });
          }},
-        {&HlaFederate::m_netnAggregateCallsignHandle, nullptr,
+        {"Callsign", &HlaFederate::m_netnAggregateCallsignHandle, nullptr,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
              return textField(r.callsign, [&] { AggregateDecoder::decodeString(v, r.callsign); });
          }},
@@ -174,22 +179,26 @@ void HlaFederate::reflectAggregate(rti1516e::ObjectInstanceHandle instance, std:
                 break;
             }
         }
-        if (row) {
-            const Texts texts = row->apply(*record, value, m_enumerationMapping);
-            recordAttributeUpdate(record, record->classHandle, handle, texts.first, texts.second, value.size());
-            continue;
-        }
-
         const std::string handleText = toUtf8(handle.toString());
-        const std::string newText = unknownAggregateValueText(value);
-        emit debugMessage(QString("Aggregate %1 - Unrecognized attribute handle: %2 (tracked in history)")
-                              .arg(QString::fromStdString(record->instanceName), QString::fromStdString(handleText)));
-        // Without a registered name the attribute is still kept, under a name made from its handle.
-        if (findAttributeConfig(record->classHandle, handle).empty())
-            record->recordAttributeChange("Aggregate_UnknownAttr_" + handleText, record->className,
-                                          "Unknown_Attribute", newText, fnv1a64(handleText), value.size(), false);
-        else
-            recordAttributeUpdate(record, record->classHandle, handle, "Unknown_Attribute", newText, value.size());
+        Texts texts;
+        std::string fallbackName;
+        if (row) {
+            texts = row->apply(*record, value, m_enumerationMapping);
+            fallbackName = row->fomName;
+        } else {
+            texts = {"Unknown_Attribute", unknownAggregateValueText(value)};
+            fallbackName = "Aggregate_UnknownAttr_" + handleText;
+            emit debugMessage(
+                QString("Aggregate %1 - Unrecognized attribute handle: %2 (tracked in history)")
+                    .arg(QString::fromStdString(record->instanceName), QString::fromStdString(handleText)));
+        }
+        // Only some aggregate attributes have a registered name; the others are kept in the history all the same,
+        // under their FOM name, or a name made from the handle when nothing recognised them.
+        std::string name = findAttributeConfig(record->classHandle, handle);
+        if (name.empty())
+            name = fallbackName;
+        record->recordAttributeChange(name, record->className, texts.first, texts.second, fnv1a64(handleText),
+                                      value.size(), false);
     }
 
     record->recordUpdate(totalBytes);
