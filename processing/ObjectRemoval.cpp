@@ -98,20 +98,20 @@ void HlaFederate::handleRemoveObjectInstance(rti1516e::ObjectInstanceHandle inst
         emit entityRemoved(text(record->instanceName));
     } else if (auto* record = find(m_landSurfaces, instance)) {
         stampRemoved(*record);
-        emit debugMessage(QString("LandSurface removed: %1").arg(text(record->name)));
-        emit entityRemoved(text(record->name));
+        emit debugMessage(QString("LandSurface removed: %1").arg(text(record->instanceName)));
+        emit entityRemoved(text(record->instanceName));
     } else if (auto* record = find(m_waterSurfaces, instance)) {
         stampRemoved(*record);
-        emit debugMessage(QString("WaterSurface removed: %1").arg(text(record->name)));
-        emit entityRemoved(text(record->name));
+        emit debugMessage(QString("WaterSurface removed: %1").arg(text(record->instanceName)));
+        emit entityRemoved(text(record->instanceName));
     } else if (auto* record = find(m_troposphereLayers, instance)) {
         stampRemoved(*record);
-        emit debugMessage(QString("TroposphereLayer removed: %1").arg(text(record->name)));
-        emit entityRemoved(text(record->name));
+        emit debugMessage(QString("TroposphereLayer removed: %1").arg(text(record->instanceName)));
+        emit entityRemoved(text(record->instanceName));
     } else if (auto* record = find(m_subsurfaceLayers, instance)) {
         stampRemoved(*record);
-        emit debugMessage(QString("SubsurfaceLayer removed: %1").arg(text(record->name)));
-        emit entityRemoved(text(record->name));
+        emit debugMessage(QString("SubsurfaceLayer removed: %1").arg(text(record->instanceName)));
+        emit entityRemoved(text(record->instanceName));
     } else if (auto* record = find(m_aggregates, instance)) {
         record->markRemoved();
         emit debugMessage(QString("Aggregate removed: %1").arg(text(record->instanceName)));

@@ -3,8 +3,10 @@
 
 #include "records/Clock.h"
 #include "records/EnvironmentProcessData.h"
+#include "records/LandSurfaceData.h"
 #include "records/SubsurfaceLayerData.h"
 #include "records/TroposphereLayerData.h"
+#include "records/WaterSurfaceData.h"
 
 namespace {
 
@@ -237,4 +239,42 @@ TEST_F(EnvironmentReflectionTest, LayersSummariseUnknownAttributesStampAndSignal
     m_federate->forgetClassName(instance);
     reflect(instance, {{L"Humidity", WireWriter().float32BE(60).data()}});
     EXPECT_TRUE(m_signals->contains("entityUpdatedWithClass(Tropo2, TroposphereLayer)"));
+}
+
+// A reflected Name lands in the layer's name field; removal still reports the instance, as for every kind.
+TEST_F(EnvironmentReflectionTest, LayerRemovalReportsTheInstanceNameAfterANameReflection)
+{
+    using Federate = ReflectionFederate;
+    using Instance = rti1516e::ObjectInstanceHandle;
+    struct Case
+    {
+        const char* kind;
+        std::wstring className;
+        std::string (*nameField)(const Federate&, Instance);
+    };
+    const Case cases[] = {
+        {"LandSurface", L"HLAobjectRoot.METOC_Root.EnvironmentCondition.Weather.LandSurface",
+         [](const Federate& f, Instance i) { return f.getLandSurfaces().at(i)->name; }},
+        {"WaterSurface", L"HLAobjectRoot.METOC_Root.EnvironmentCondition.Weather.WaterSurface",
+         [](const Federate& f, Instance i) { return f.getWaterSurfaces().at(i)->name; }},
+        {"TroposphereLayer", kZexTroposphereClass,
+         [](const Federate& f, Instance i) { return f.getTroposphereLayers().at(i)->name; }},
+        {"SubsurfaceLayer", kZexSubsurfaceClass,
+         [](const Federate& f, Instance i) { return f.getSubsurfaceLayers().at(i)->name; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string instanceName = std::string(c.kind) + "-7";
+        const auto instance = discover(c.className, QString::fromStdString(instanceName).toStdWString());
+        reflect(instance, {{L"Name", WireWriter().unicodeString(std::string("Area North")).data()}});
+        EXPECT_EQ(c.nameField(*m_federate, instance), "Area North");
+        m_signals->clear();
+
+        m_publisher->deleteInstance(instance);
+        m_federate->pump();
+
+        EXPECT_EQ(m_signals->lines(),
+                  (std::vector<std::string>{"debugMessage(" + std::string(c.kind) + " removed: " + instanceName + ")",
+                                            "entityRemoved(" + instanceName + ")"}));
+    }
 }

@@ -118,7 +118,8 @@ TEST_P(RemovalKindTest, MarksStampsLogsAndAnnouncesButKeepsTheRecord)
 INSTANTIATE_TEST_SUITE_P(Kinds, RemovalKindTest, ::testing::ValuesIn(removalCases()),
                          [](const ::testing::TestParamInfo<RemovalCase>& info) { return info.param.name; });
 
-TEST_F(RemovalTest, LayerIsReportedByItsOwnNameField)
+// The name field also takes the FOM Name a reflection brings; removal reports the instance, as every kind does.
+TEST_F(RemovalTest, LayerIsReportedByItsInstanceNameNotItsNameField)
 {
     const auto instance = discovered(kWeather + L"TroposphereLayer");
     m_monitor->getTroposphereLayers().at(instance)->name = "Cloud deck 3";
@@ -126,8 +127,8 @@ TEST_F(RemovalTest, LayerIsReportedByItsOwnNameField)
     m_publisher->deleteInstance(instance);
     m_monitor->tickOnce();
 
-    EXPECT_EQ(m_log->lines(), std::vector<std::string>{"TroposphereLayer removed: Cloud deck 3"});
-    EXPECT_EQ(m_log->emitted(), std::vector<std::string>{"entityRemoved(Cloud deck 3)"});
+    EXPECT_EQ(m_log->lines(), std::vector<std::string>{"TroposphereLayer removed: Obj"});
+    EXPECT_EQ(m_log->emitted(), std::vector<std::string>{"entityRemoved(Obj)"});
 }
 
 TEST_F(RemovalTest, UnknownInstanceIsOnlyLogged)
