@@ -60,12 +60,19 @@ public:
 };
 
 template <typename Record>
-bool holds(const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<Record>>& store, const std::string& name)
+std::shared_ptr<Record> recordNamed(const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<Record>>& store,
+                                    const std::string& name)
 {
     for (const auto& entry : store)
         if (entry.second->instanceName == name)
-            return true;
-    return false;
+            return entry.second;
+    return nullptr;
+}
+
+template <typename Record>
+bool holds(const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<Record>>& store, const std::string& name)
+{
+    return recordNamed(store, name) != nullptr;
 }
 
 // Each monitored class with the store its instances go to and the attributes it leaves out on purpose.
@@ -179,6 +186,43 @@ TEST_P(FamilyTrafficTest, EveryMonitoredClassOfTheVersionArrivesAsItself)
             names.insert(federate.rti().getAttributeName(objectClass, attribute));
         EXPECT_EQ(names, without(everyAttribute(s.monitored->name), s.monitored->leftOut)) << className;
         EXPECT_TRUE(s.monitored->filed(federate, s.name)) << className;
+    }
+}
+
+// A ZEX_ surface or layer record carries its ZEX_ class: its own and its inherited attributes are both named in
+// its history.
+TEST_F(FamilySetupTest, ZexMetocRecordsNameOwnAndInheritedAttributes)
+{
+    copyAllFoms();
+    TrafficFederate federate;
+    federate.m_fomVersion = "2025";
+    connectAndJoin(federate);
+    if (HasFatalFailure())
+        return;
+    PublishingFederate publisher(kFederation);
+    const std::pair<std::wstring, std::string> classes[] = {
+        {kMetoc + L"Weather.LandSurface.ZEX_LandSurface", "Land"},
+        {kMetoc + L"Weather.WaterSurface.ZEX_WaterSurface", "Water"},
+        {kMetoc + L"Weather.TroposphereLayer.ZEX_TroposphereLayer", "Troposphere"},
+        {kMetoc + L"SubsurfaceLayer.ZEX_SubsurfaceLayer", "Subsurface"},
+    };
+    for (const auto& entry : classes)
+        publisher.update(publisher.registerInstance(entry.first, QString::fromStdString(entry.second).toStdWString()),
+                         {{L"Temperature", WireWriter().float32BE(12.5f).data()},
+                          {L"Priority", WireWriter().uint16BE(3).data()}});
+    for (int tick = 0; tick < 50 && EmbeddedRtiTesting::pendingCallbackCount(kFederation, kFederate) > 0; ++tick)
+        federate.pump();
+
+    const std::shared_ptr<AttributeHistoryTracker> records[] = {
+        recordNamed(federate.getLandSurfaces(), "Land"), recordNamed(federate.getWaterSurfaces(), "Water"),
+        recordNamed(federate.getTroposphereLayers(), "Troposphere"),
+        recordNamed(federate.getSubsurfaceLayers(), "Subsurface")};
+    for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(records[i]) << classes[i].second;
+        std::set<std::string> named;
+        for (const HistoryEntry& entry : records[i]->getHistory())
+            named.insert(entry.attributeName);
+        EXPECT_EQ(named, (std::set<std::string>{"Priority", "Temperature"})) << classes[i].second;
     }
 }
 
