@@ -82,9 +82,13 @@ std::vector<Row<Light>> beamRows(const BeamHandles& h, std::string (*orientation
          orientationText},
         {h.targetedEntity, [](Light& r, const Value& v) { decodeRawString(v, r.targetedEntity); },
          [](const Light& r) { return r.targetedEntity; }},
-        {h.targetedLocation, [](Light& r, const Value& v) { SensorFieldOfViewDecoder::decodeWorldLocation(v, r.targetedLocation); },
+        {h.targetedLocation,
+         [](Light& r, const Value& v) { SensorFieldOfViewDecoder::decodeWorldLocation(v, r.targetedLocation); },
          [](const Light& r) { return r.formatTargetedLocation(); }},
-        {h.targetRelativePosition, [](Light& r, const Value& v) { SensorFieldOfViewDecoder::decodeVector3Raw32(v, r.targetRelativePosition); },
+        {h.targetRelativePosition,
+         [](Light& r, const Value& v) {
+             SensorFieldOfViewDecoder::decodeVector3Raw32(v, r.targetRelativePosition);
+         },
          [](const Light& r) { return r.formatTargetRelativePosition(); }},
         {h.powerOn, [](Light& r, const Value& v) { SensorFieldOfViewDecoder::decodeBoolean(v, r.powerOn); },
          [](const Light& r) { return r.formatPowerOn(); }},
@@ -284,7 +288,8 @@ void HlaFederate::reflectSearchLight(rti1516e::ObjectInstanceHandle instance, st
     using R = SearchLightData;
     static const std::vector<Row<R>> rows = joined(
         beamRows<R>({&HlaFederate::m_searchLightHostObjectIdentifierHandle, &HlaFederate::m_searchLightIdHandle,
-                     &HlaFederate::m_searchLightTrackingModeHandle, &HlaFederate::m_searchLightRelativeOrientationHandle,
+                     &HlaFederate::m_searchLightTrackingModeHandle,
+                     &HlaFederate::m_searchLightRelativeOrientationHandle,
                      &HlaFederate::m_searchLightTargetedEntityHandle, &HlaFederate::m_searchLightTargetedLocationHandle,
                      &HlaFederate::m_searchLightTargetRelativePositionHandle, &HlaFederate::m_searchLightPowerOnHandle,
                      &HlaFederate::m_searchLightEntityIdentifierHandle},
@@ -326,7 +331,8 @@ void HlaFederate::reflectLaserLight(rti1516e::ObjectInstanceHandle instance, std
     using R = LaserLightData;
     static const std::vector<Row<R>> rows = joined(
         beamRows<R>({&HlaFederate::m_laserLightHostObjectIdentifierHandle, &HlaFederate::m_laserLightIdHandle,
-                     &HlaFederate::m_laserLightTrackingModeHandle, &HlaFederate::m_laserLightRelativeOrientationHandle,
+                     &HlaFederate::m_laserLightTrackingModeHandle,
+                     &HlaFederate::m_laserLightRelativeOrientationHandle,
                      &HlaFederate::m_laserLightTargetedEntityHandle, &HlaFederate::m_laserLightTargetedLocationHandle,
                      &HlaFederate::m_laserLightTargetRelativePositionHandle, &HlaFederate::m_laserLightPowerOnHandle,
                      &HlaFederate::m_laserLightEntityIdentifierHandle},

@@ -232,7 +232,8 @@ void HlaFederate::reflectRadioTransmitter(rti1516e::ObjectInstanceHandle instanc
         {&HlaFederate::m_radioTransmitterCryptographicModeHandle,
          [](R& r, const Value& v) { readUInt32(v, r.cryptographicMode); },
          [](const R& r) { return cryptoModeName(r.cryptographicMode); }, "CryptographicMode"},
-        {&HlaFederate::m_radioTransmitterCryptoSystemHandle, [](R& r, const Value& v) { readUInt16(v, r.cryptoSystem); },
+        {&HlaFederate::m_radioTransmitterCryptoSystemHandle,
+         [](R& r, const Value& v) { readUInt16(v, r.cryptoSystem); },
          [](const R& r) { return cryptoSystemName(r.cryptoSystem); }, "CryptoSystem"},
         {&HlaFederate::m_radioTransmitterEncryptionKeyIdentifierHandle,
          [](R& r, const Value& v) { readUInt16(v, r.encryptionKeyIdentifier); },
@@ -280,7 +281,8 @@ void HlaFederate::reflectRadioTransmitter(rti1516e::ObjectInstanceHandle instanc
     };
 
     reflection::applyRows(
-        *this, rows, *record, values, [](rti1516e::AttributeHandle, const std::string&, const std::string&, std::uint64_t) {},
+        *this, rows, *record, values,
+        [](rti1516e::AttributeHandle, const std::string&, const std::string&, std::uint64_t) {},
         [&](rti1516e::AttributeHandle handle, const Value& value) {
             trackUnknownRadioAttribute(*this, *record, "RadioTransmitter", handle, value);
         });
@@ -319,7 +321,8 @@ void HlaFederate::reflectRadioReceiver(rti1516e::ObjectInstanceHandle instance,
     };
 
     reflection::applyRows(
-        *this, rows, *record, values, [](rti1516e::AttributeHandle, const std::string&, const std::string&, std::uint64_t) {},
+        *this, rows, *record, values,
+        [](rti1516e::AttributeHandle, const std::string&, const std::string&, std::uint64_t) {},
         [&](rti1516e::AttributeHandle handle, const Value& value) {
             trackUnknownRadioAttribute(*this, *record, "RadioReceiver", handle, value);
         });

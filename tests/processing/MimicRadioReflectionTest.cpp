@@ -76,7 +76,9 @@ TEST_F(MimicRadioReflectionTest, MimicRowsFillTheRecordAndItsHistory)
              {"CharacterPatches", "", rawText(cutPatches)}, [](const R& r) { return r.characterPatches.name.empty(); }},
             {"patches", L"MimicCharacterPatches", patches.data(),
              {"CharacterPatches", rawText(cutPatches), rawText(patches)},
-             [](const R& r) { return r.characterPatches.name == "Jones" && r.characterPatches.personalUnit.patch == 9; }},
+             [](const R& r) {
+                 return r.characterPatches.name == "Jones" && r.characterPatches.personalUnit.patch == 9;
+             }},
         });
 }
 
