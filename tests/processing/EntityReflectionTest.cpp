@@ -65,7 +65,8 @@ std::vector<AttributeCase> attributeCases()
     };
     return {
         number("EntityIdentifier", kPlatform, WireWriter().entityIdentifier(1, 2, 3).data(), "1.2.3"),
-        number("EntityType", kPlatform, WireWriter().entityType(1, 2, 225, 1, 3, 4, 0).data(), "Platform (1,2,225,1,3,4,0)"),
+        number("EntityType", kPlatform, WireWriter().entityType(1, 2, 225, 1, 3, 4, 0).data(),
+               "Platform (1,2,225,1,3,4,0)"),
         {"Spatial_Position", L"Spatial", kPlatform, spatial(), "X: 1.50, Y: -2.00, Z: 0.25"},
         number("ForceIdentifier", kPlatform, octet(1), "Friendly"),
         number("Marking", kPlatform, WireWriter().marking("ALPHA").data(), "ALPHA"),
@@ -429,8 +430,8 @@ TEST_F(ClassTreeTest, OverLongNameIsReportedAndNotUsed)
     EXPECT_EQ(m_monitor->findAttributeConfig(
                   cls(L"METOC_Root.EnvironmentCondition.Weather.LandSurface.ZEX_LandSurface"), m_handles[5]),
               "");
-    EXPECT_EQ(m_log->lines(),
-              std::vector<std::string>(2, "WARNING: findAttributeConfig found corrupted attribute name with size 1001"));
+    const std::string warning = "WARNING: findAttributeConfig found corrupted attribute name with size 1001";
+    EXPECT_EQ(m_log->lines(), std::vector<std::string>(2, warning));
 }
 
 TEST_F(ClassTreeTest, UnacquiredClassIsNotTakenForAnotherUnacquiredOne)

@@ -180,12 +180,14 @@ std::vector<DiscoveryCase> discoveryCases()
               concat(kTroposphere, {"Priority", "WfdWeatherAreaIdentifier"})),
         fixed("SubsurfaceLayer", L"HLAobjectRoot.METOC_Root.EnvironmentCondition.SubsurfaceLayer", "subsurfaceLayers",
               "", kSubsurface),
-        fixed("ZexSubsurfaceLayer", L"HLAobjectRoot.METOC_Root.EnvironmentCondition.SubsurfaceLayer.ZEX_SubsurfaceLayer",
+        fixed("ZexSubsurfaceLayer",
+              L"HLAobjectRoot.METOC_Root.EnvironmentCondition.SubsurfaceLayer.ZEX_SubsurfaceLayer",
               "subsurfaceLayers", "",
               concat(kSubsurface, {"VisibilityRange", "Permeability", "Priority", "WfdWeatherAreaIdentifier"})),
         {"AggregateEntity", kAggregateEntity, "aggregates", full(kAggregateEntity), kAggregate, "",
          concat({"aggregateDiscovered(Obj)"}, announced(kAggregateEntity))},
-        {"NetnAggregate", kAggregateEntity + L".NETN_Aggregate", "aggregates", full(kAggregateEntity + L".NETN_Aggregate"),
+        {"NetnAggregate", kAggregateEntity + L".NETN_Aggregate", "aggregates",
+         full(kAggregateEntity + L".NETN_Aggregate"),
          concat(kAggregate, {"UniqueId", "Callsign"}), "",
          concat({"aggregateDiscovered(Obj)"}, announced(kAggregateEntity + L".NETN_Aggregate"))},
         {"WfdAggregateEntity", kAggregateEntity + L".NETN_Aggregate.WfdAggregateEntity", "aggregates",
@@ -279,7 +281,8 @@ TEST_F(DiscoveryTest, ClassNameRefusedTwiceLeavesUnknownEverywhere)
     EXPECT_EQ(heldRecord(*m_monitor, instance).className, "Unknown");
     // The Platform handle still gives the Platform levels.
     EXPECT_EQ(requestedSets(L"Obj"), std::vector<std::string>{attributeSetText(levelAttributes({0, 1, 2}))});
-    EXPECT_EQ(m_log->emitted(), (std::vector<std::string>{"entityDiscovered(Obj)", "entityDiscoveredWithClass(Obj, Unknown)"}));
+    EXPECT_EQ(m_log->emitted(),
+              (std::vector<std::string>{"entityDiscovered(Obj)", "entityDiscoveredWithClass(Obj, Unknown)"}));
 }
 
 TEST_F(DiscoveryTest, DiscoveryCompletesTheEntityThatAnEarlierReflectionCreated)

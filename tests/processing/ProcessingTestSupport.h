@@ -72,6 +72,7 @@ struct HeldRecord
     std::string instanceName;
     bool removed = false;
     std::int64_t removalTime = 0;
+    std::int64_t lastUpdateTime = 0;
 };
 
 inline HeldRecord heldRecord(const HlaFederate& federate, rti1516e::ObjectInstanceHandle instance)
@@ -86,6 +87,7 @@ inline HeldRecord heldRecord(const HlaFederate& federate, rti1516e::ObjectInstan
             held.instanceName = found->second->instanceName;
             held.removed = found->second->removed;
             held.removalTime = found->second->removalTime;
+            held.lastUpdateTime = found->second->lastUpdateTime;
         }
         held.stores.push_back(name);
     };

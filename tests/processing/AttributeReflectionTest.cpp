@@ -1,0 +1,114 @@
+// The reflection dispatch: the store that holds an instance picks its block, and an instance that no store
+// holds becomes an entity.
+#include "ProcessingTestSupport.h"
+
+namespace {
+
+using namespace processingtest;
+
+constexpr std::int64_t kT0 = 17000000000000000;
+
+struct KindCase
+{
+    const char* name;
+    std::wstring objectClass;
+    std::string store;
+};
+
+const std::wstring kWeather = L"HLAobjectRoot.METOC_Root.EnvironmentCondition.Weather.";
+
+class DispatchTest : public ProcessingTest
+{
+protected:
+    void SetUp() override
+    {
+        ProcessingTest::SetUp();
+        join();
+    }
+
+    void reflect(rti1516e::ObjectInstanceHandle instance, const rti1516e::AttributeHandleValueMap& values)
+    {
+        m_monitor->reflectAttributeValues(instance, values, {}, rti1516e::RECEIVE, rti1516e::RELIABLE,
+                                          rti1516e::SupplementalReflectInfo());
+    }
+};
+
+class KindDispatchTest : public DispatchTest, public ::testing::WithParamInterface<KindCase>
+{
+};
+
+TEST_P(KindDispatchTest, ReflectionStampsTheKindsRecordAndCreatesNoEntity)
+{
+    FrozenClock clock(kT0);
+    const auto instance = m_publisher->registerInstance(GetParam().objectClass, L"Obj");
+    deliver();
+    clock.advance(std::chrono::seconds(3));
+
+    reflect(instance, {});
+
+    const HeldRecord held = heldRecord(*m_monitor, instance);
+    EXPECT_EQ(held.stores, std::vector<std::string>{GetParam().store});
+    EXPECT_EQ(held.lastUpdateTime, kT0 + 3 * kTicksPerSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KindDispatchTest,
+    ::testing::Values(
+        KindCase{"WfdExtendedAttributes", L"HLAobjectRoot.WfdExtendedAttributes", "wfdExtendedAttributes"},
+        KindCase{"SensorFieldOfView", L"HLAobjectRoot.EmbeddedSystem.AimableSystem.SensorFieldOfView",
+                 "sensorFieldsOfView"},
+        KindCase{"SearchLight", L"HLAobjectRoot.EmbeddedSystem.AimableSystem.SearchLight", "searchLights"},
+        KindCase{"LaserLight", L"HLAobjectRoot.EmbeddedSystem.AimableSystem.LaserLight", "laserLights"},
+        KindCase{"MimicObject", L"HLAobjectRoot.MimicObject", "mimicObjects"},
+        KindCase{"RadioTransmitter", L"HLAobjectRoot.EmbeddedSystem.RadioTransmitter", "radioTransmitters"},
+        KindCase{"RadioReceiver", L"HLAobjectRoot.EmbeddedSystem.RadioReceiver", "radioReceivers"},
+        KindCase{"EnvironmentProcess", L"HLAobjectRoot.EnvironmentProcess", "environmentProcesses"},
+        KindCase{"LandSurface", kWeather + L"LandSurface", "landSurfaces"},
+        KindCase{"WaterSurface", kWeather + L"WaterSurface", "waterSurfaces"},
+        KindCase{"TroposphereLayer", kWeather + L"TroposphereLayer", "troposphereLayers"},
+        KindCase{"SubsurfaceLayer", L"HLAobjectRoot.METOC_Root.EnvironmentCondition.SubsurfaceLayer",
+                 "subsurfaceLayers"},
+        KindCase{"Aggregate", L"HLAobjectRoot.BaseEntity.AggregateEntity", "aggregates"},
+        KindCase{"Entity", L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform", "entities"}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DispatchTest, EntityReflectionIsStampedWithItsBytesAndAnnouncedWithItsClass)
+{
+    const std::wstring platform = L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform";
+    FrozenClock clock(kT0);
+    const auto instance = m_publisher->registerInstance(platform, L"Tank");
+    deliver();
+    m_log->clear();
+    clock.advance(std::chrono::seconds(1));
+
+    m_publisher->update(instance, {{L"Marking", WireWriter().marking("T1").data()},
+                                   {L"EngineSmokeOn", WireWriter().octet(1).data()}});
+    m_monitor->tickOnce();
+
+    const auto entity = m_monitor->getEntities().at(instance);
+    EXPECT_EQ(entity->updateHistory.back().bytes, 12u + 1u);
+    EXPECT_EQ(entity->lastUpdateTime, kT0 + kTicksPerSecond);
+    const std::string withClass = "entityUpdatedWithClass(Tank, " + toUtf8(platform) + ")";
+    EXPECT_EQ(m_log->emitted(), (std::vector<std::string>{"entityUpdated(Tank)", withClass}));
+}
+
+// The RTI never reflects before it discovers, but a discovery the monitor failed to handle leaves exactly this.
+TEST_F(DispatchTest, ReflectionWithoutDiscoveryCreatesAnEntityThatKeepsWhatArrived)
+{
+    const std::wstring platform = L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform";
+    const auto instance = m_publisher->registerInstance(platform, L"Ghost");
+    const auto marking = m_monitor->attributeHandle(platform, L"Marking");
+
+    reflect(instance, {{marking, WireWriter().marking("G").data()}});
+
+    ASSERT_EQ(heldRecord(*m_monitor, instance).stores, std::vector<std::string>{"entities"});
+    const auto entity = m_monitor->getEntities().at(instance);
+    EXPECT_EQ(entity->instanceHandle, instance);
+    EXPECT_EQ(entity->updateHistory.size(), 1u);
+    // Without a class no name is known: the value is kept as an unknown attribute.
+    ASSERT_FALSE(entity->getHistory().empty());
+    EXPECT_EQ(entity->getHistory().back().attributeName, "Entity_UnknownAttr_" + toUtf8(marking.toString()));
+    EXPECT_EQ(m_log->emitted(), (std::vector<std::string>{"entityUpdated()", "entityUpdatedWithClass(, BaseEntity)"}));
+}
+
+} // namespace
