@@ -19,10 +19,10 @@ void HlaFederate::acquireAggregateAttributeHandles()
         emit debugMessage("Getting aggregate attribute handles...");
 
         // The base class first, then the most derived one, then the middle one.
-        const rti1516e::ObjectClassHandle lookupClass = m_aggregateEntityClassHandle.isValid() ? m_aggregateEntityClassHandle
-                                                        : m_wfdAggregateEntityClassHandle.isValid()
-                                                            ? m_wfdAggregateEntityClassHandle
-                                                            : m_netnAggregateClassHandle;
+        const rti1516e::ObjectClassHandle lookupClass =
+            m_aggregateEntityClassHandle.isValid()      ? m_aggregateEntityClassHandle
+            : m_wfdAggregateEntityClassHandle.isValid() ? m_wfdAggregateEntityClassHandle
+                                                        : m_netnAggregateClassHandle;
         const auto lookUp = [&](const AttributeLookup& row) {
             declaration::lookUpAttribute(*this, *m_rtiAmbassador, lookupClass, "Aggregate", row);
         };
@@ -37,7 +37,8 @@ void HlaFederate::acquireAggregateAttributeHandles()
         } catch (const rti1516e::Exception& e) {
             emit debugMessage(QString("AggregateEntity Spatial attribute not available: %1").arg(exceptionText(e)));
             try {
-                m_aggregateEntitySpatialHandle = m_rtiAmbassador->getAttributeHandle(m_baseEntityClassHandle, L"Spatial");
+                m_aggregateEntitySpatialHandle =
+                    m_rtiAmbassador->getAttributeHandle(m_baseEntityClassHandle, L"Spatial");
                 emit debugMessage("Successfully got BaseEntity Spatial attribute handle for aggregates");
             } catch (const rti1516e::Exception& e2) {
                 emit debugMessage(QString("BaseEntity Spatial attribute not available: %1").arg(exceptionText(e2)));
@@ -111,7 +112,8 @@ void HlaFederate::subscribeAggregateClasses()
             {m_aggregateEntityEntityIdentifierHandle, m_aggregateEntityEntityTypeHandle,
              m_aggregateEntityAggregateStateHandle, m_aggregateEntityFormationHandle,
              m_aggregateEntityForceIdentifierHandle, m_aggregateEntityAggregateMarkingHandle,
-             m_aggregateEntitySpatialHandle, m_aggregateEntityDimensionsHandle, m_aggregateEntityEntityIdentifiersHandle,
+             m_aggregateEntitySpatialHandle, m_aggregateEntityDimensionsHandle,
+             m_aggregateEntityEntityIdentifiersHandle,
              m_aggregateEntitySubAggregateIdentifiersHandle, m_aggregateEntityNumberOfSilentEntitiesHandle,
              m_aggregateEntityNumberOfVariableDatumsHandle, m_aggregateEntitySilentAggregatesHandle,
              m_aggregateEntitySilentEntitiesHandle, m_aggregateEntityVariableDatumsHandle},

@@ -26,7 +26,8 @@ TEST_P(AggregateHandlesTest, LinesAndSubscriptions)
 const FamilyCase kCases[] = {
     {"Fom2025", "2025", {},
      {"Getting aggregate attribute handles...", "Successfully got Aggregate EntityIdentifier attribute handle",
-      "Successfully got Aggregate EntityType attribute handle", "Successfully got AggregateEntity Spatial attribute handle",
+      "Successfully got Aggregate EntityType attribute handle",
+      "Successfully got AggregateEntity Spatial attribute handle",
       "Successfully got Aggregate ForceIdentifier attribute handle",
       "Successfully got Aggregate VariableDatums attribute handle",
       "Successfully got NETN_Aggregate UniqueId attribute handle",

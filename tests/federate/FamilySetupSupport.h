@@ -139,7 +139,8 @@ public:
     std::string attributeName(const std::wstring& className, const std::wstring& attribute)
     {
         const auto objectClass = m_rtiAmbassador->getObjectClassHandle(className);
-        const auto found = m_attributeNames.find({objectClass, m_rtiAmbassador->getAttributeHandle(objectClass, attribute)});
+        const auto attributeHandle = m_rtiAmbassador->getAttributeHandle(objectClass, attribute);
+        const auto found = m_attributeNames.find({objectClass, attributeHandle});
         return found == m_attributeNames.end() ? std::string() : found->second;
     }
 };

@@ -20,7 +20,6 @@
 #include "records/WaterSurfaceData.h"
 #include "records/WfdExtendedAttributesData.h"
 
-#include <functional>
 
 namespace {
 
@@ -46,9 +45,9 @@ public:
         HlaEvolvedFederate::discoverObjectInstance(instance, objectClass, name, producer);
     }
     void reflectAttributeValues(rti1516e::ObjectInstanceHandle instance,
-                                const rti1516e::AttributeHandleValueMap& values, const rti1516e::VariableLengthData& tag,
-                                rti1516e::OrderType order, rti1516e::TransportationType transport,
-                                rti1516e::SupplementalReflectInfo info) override
+                                const rti1516e::AttributeHandleValueMap& values,
+                                const rti1516e::VariableLengthData& tag, rti1516e::OrderType order,
+                                rti1516e::TransportationType transport, rti1516e::SupplementalReflectInfo info) override
     {
         for (const auto& value : values)
             reflected[instance].insert(value.first);
@@ -75,11 +74,17 @@ bool holds(const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<Record
     return recordNamed(store, name) != nullptr;
 }
 
+template <auto Store>
+bool filedIn(const HlaFederate& federate, const std::string& name)
+{
+    return holds((federate.*Store)(), name);
+}
+
 // Each monitored class with the store its instances go to and the attributes it leaves out on purpose.
 struct MonitoredClass
 {
     std::wstring name;
-    std::function<bool(const HlaFederate&, const std::string&)> filed;
+    bool (*filed)(const HlaFederate&, const std::string&);
     std::set<std::wstring> leftOut;
 };
 
@@ -87,45 +92,32 @@ const std::wstring kMetoc = L"HLAobjectRoot.METOC_Root.EnvironmentCondition.";
 
 const std::vector<MonitoredClass>& monitoredClasses()
 {
-    static const auto wfd = [](const HlaFederate& f, const std::string& n) { return holds(f.getWfdExtendedAttributes(), n); };
-    static const auto sensor = [](const HlaFederate& f, const std::string& n) { return holds(f.getSensorFieldsOfView(), n); };
-    static const auto land = [](const HlaFederate& f, const std::string& n) { return holds(f.getLandSurfaces(), n); };
-    static const auto water = [](const HlaFederate& f, const std::string& n) { return holds(f.getWaterSurfaces(), n); };
-    static const auto troposphere = [](const HlaFederate& f, const std::string& n) {
-        return holds(f.getTroposphereLayers(), n);
-    };
-    static const auto subsurface = [](const HlaFederate& f, const std::string& n) {
-        return holds(f.getSubsurfaceLayers(), n);
-    };
-    static const auto aggregate = [](const HlaFederate& f, const std::string& n) { return holds(f.getAggregates(), n); };
     static const std::vector<MonitoredClass> classes = {
-        {L"HLAobjectRoot.WfdExtendedAttributes", wfd, {}},
-        {L"HLAobjectRoot.MimicObject",
-         [](const HlaFederate& f, const std::string& n) { return holds(f.getMimicObjects(), n); }, {}},
-        {L"HLAobjectRoot.EmbeddedSystem.AimableSystem.SensorFieldOfView", sensor, {}},
-        {L"HLAobjectRoot.SensorFieldOfView.RectangularPyramid", sensor, {}},
+        {L"HLAobjectRoot.WfdExtendedAttributes", filedIn<&HlaFederate::getWfdExtendedAttributes>, {}},
+        {L"HLAobjectRoot.MimicObject", filedIn<&HlaFederate::getMimicObjects>, {}},
+        {L"HLAobjectRoot.EmbeddedSystem.AimableSystem.SensorFieldOfView",
+         filedIn<&HlaFederate::getSensorFieldsOfView>, {}},
+        {L"HLAobjectRoot.SensorFieldOfView.RectangularPyramid", filedIn<&HlaFederate::getSensorFieldsOfView>, {}},
         // The lights inherit RelativePosition but keep no such value.
-        {L"HLAobjectRoot.EmbeddedSystem.AimableSystem.SearchLight",
-         [](const HlaFederate& f, const std::string& n) { return holds(f.getSearchLights(), n); }, {L"RelativePosition"}},
-        {L"HLAobjectRoot.EmbeddedSystem.AimableSystem.LaserLight",
-         [](const HlaFederate& f, const std::string& n) { return holds(f.getLaserLights(), n); }, {L"RelativePosition"}},
-        {L"HLAobjectRoot.EmbeddedSystem.RadioTransmitter",
-         [](const HlaFederate& f, const std::string& n) { return holds(f.getRadioTransmitters(), n); }, {}},
-        {L"HLAobjectRoot.EmbeddedSystem.RadioReceiver",
-         [](const HlaFederate& f, const std::string& n) { return holds(f.getRadioReceivers(), n); }, {}},
-        {L"HLAobjectRoot.EnvironmentProcess",
-         [](const HlaFederate& f, const std::string& n) { return holds(f.getEnvironmentProcesses(), n); }, {}},
-        {kMetoc + L"Weather.LandSurface", land, {}},
-        {kMetoc + L"Weather.LandSurface.ZEX_LandSurface", land, {}},
-        {kMetoc + L"Weather.WaterSurface", water, {}},
-        {kMetoc + L"Weather.WaterSurface.ZEX_WaterSurface", water, {}},
-        {kMetoc + L"Weather.TroposphereLayer", troposphere, {}},
-        {kMetoc + L"Weather.TroposphereLayer.ZEX_TroposphereLayer", troposphere, {}},
-        {kMetoc + L"SubsurfaceLayer", subsurface, {}},
-        {kMetoc + L"SubsurfaceLayer.ZEX_SubsurfaceLayer", subsurface, {}},
-        {L"HLAobjectRoot.BaseEntity.AggregateEntity", aggregate, {}},
-        {L"HLAobjectRoot.BaseEntity.AggregateEntity.NETN_Aggregate", aggregate, {}},
-        {L"HLAobjectRoot.BaseEntity.AggregateEntity.NETN_Aggregate.WfdAggregateEntity", aggregate, {}},
+        {L"HLAobjectRoot.EmbeddedSystem.AimableSystem.SearchLight", filedIn<&HlaFederate::getSearchLights>,
+         {L"RelativePosition"}},
+        {L"HLAobjectRoot.EmbeddedSystem.AimableSystem.LaserLight", filedIn<&HlaFederate::getLaserLights>,
+         {L"RelativePosition"}},
+        {L"HLAobjectRoot.EmbeddedSystem.RadioTransmitter", filedIn<&HlaFederate::getRadioTransmitters>, {}},
+        {L"HLAobjectRoot.EmbeddedSystem.RadioReceiver", filedIn<&HlaFederate::getRadioReceivers>, {}},
+        {L"HLAobjectRoot.EnvironmentProcess", filedIn<&HlaFederate::getEnvironmentProcesses>, {}},
+        {kMetoc + L"Weather.LandSurface", filedIn<&HlaFederate::getLandSurfaces>, {}},
+        {kMetoc + L"Weather.LandSurface.ZEX_LandSurface", filedIn<&HlaFederate::getLandSurfaces>, {}},
+        {kMetoc + L"Weather.WaterSurface", filedIn<&HlaFederate::getWaterSurfaces>, {}},
+        {kMetoc + L"Weather.WaterSurface.ZEX_WaterSurface", filedIn<&HlaFederate::getWaterSurfaces>, {}},
+        {kMetoc + L"Weather.TroposphereLayer", filedIn<&HlaFederate::getTroposphereLayers>, {}},
+        {kMetoc + L"Weather.TroposphereLayer.ZEX_TroposphereLayer", filedIn<&HlaFederate::getTroposphereLayers>, {}},
+        {kMetoc + L"SubsurfaceLayer", filedIn<&HlaFederate::getSubsurfaceLayers>, {}},
+        {kMetoc + L"SubsurfaceLayer.ZEX_SubsurfaceLayer", filedIn<&HlaFederate::getSubsurfaceLayers>, {}},
+        {L"HLAobjectRoot.BaseEntity.AggregateEntity", filedIn<&HlaFederate::getAggregates>, {}},
+        {L"HLAobjectRoot.BaseEntity.AggregateEntity.NETN_Aggregate", filedIn<&HlaFederate::getAggregates>, {}},
+        {L"HLAobjectRoot.BaseEntity.AggregateEntity.NETN_Aggregate.WfdAggregateEntity",
+         filedIn<&HlaFederate::getAggregates>, {}},
     };
     return classes;
 }

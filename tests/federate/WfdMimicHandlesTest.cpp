@@ -62,7 +62,8 @@ const FamilyCase kCases[] = {
      {"Failed to get WFD AssociatedObjectIdentifier attribute handle: ",
       "WFD SimEngineAddress attribute not available (optional 2025 FOM attribute): ",
       "WFD Markings attribute not available (optional 2025 FOM attribute): ",
-      "Failed to get WFD ExtendedAttributes attribute handle: ", "Failed to get Mimic EntityIdentifier attribute handle: "},
+      "Failed to get WFD ExtendedAttributes attribute handle: ",
+      "Failed to get Mimic EntityIdentifier attribute handle: "},
      {{"Failed to get WFD ", 16}, {"Failed to get Mimic ", 10}, {"Successfully", 0}},
      {}, {L"ObjectClass_invalid"}},
 };
