@@ -58,10 +58,10 @@ public:
 };
 
 // Every signal of the federate that these tests look at, in emission order, as "name(arg, ...)".
-class SignalLog
+class ReflectionSignalLog
 {
 public:
-    explicit SignalLog(HlaFederate& federate)
+    explicit ReflectionSignalLog(HlaFederate& federate)
     {
         auto lines = m_lines;
         const auto one = [&federate, lines](auto signal, const char* name) {
@@ -151,7 +151,7 @@ protected:
         // The newest modules: the only ones that hold the sensor and both lights under EmbeddedSystem.
         m_federate->m_fomVersion = "2026";
         m_federate->m_federationName = kFederation;
-        m_signals = std::make_unique<SignalLog>(*m_federate);
+        m_signals = std::make_unique<ReflectionSignalLog>(*m_federate);
         ASSERT_TRUE(m_federate->initialize());
         ASSERT_TRUE(m_federate->createFederation());
         ASSERT_TRUE(m_federate->joinFederation());
@@ -233,7 +233,7 @@ protected:
     QTemporaryDir m_dir;
     QString m_previousDir;
     std::unique_ptr<ReflectionFederate> m_federate;
-    std::unique_ptr<SignalLog> m_signals;
+    std::unique_ptr<ReflectionSignalLog> m_signals;
     std::unique_ptr<PublishingFederate> m_publisher;
 };
 
