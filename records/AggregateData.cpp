@@ -205,16 +205,16 @@ bool AggregateDecoder::decodeStringArray(const rti1516e::VariableLengthData& val
     std::uint32_t count = 0;
     if (!readUInt32BE(cursor, remaining, count))
         return false;
-    // Every piece consumes at least one byte, so a large count ends with the data.
+    // Every text consumes at least one byte, so a large count ends with the data.
     for (std::uint32_t i = 0; i < count && remaining > 0; ++i) {
-        std::string piece;
-        if (!readCString(cursor, remaining, piece)) {
-            piece.assign(reinterpret_cast<const char*>(cursor), remaining);
+        std::string text;
+        if (!readCString(cursor, remaining, text)) {
+            text.assign(reinterpret_cast<const char*>(cursor), remaining);
             cursor += remaining;
             remaining = 0;
         }
-        if (!piece.empty())
-            list.push_back(std::move(piece));
+        if (!text.empty())
+            list.push_back(std::move(text));
     }
     return true;
 }

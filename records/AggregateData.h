@@ -93,7 +93,7 @@ public:
     static bool decodeStringAttribute(const rti1516e::VariableLengthData& value, std::string& out);
     // Exactly 16 bytes, as 8-4-4-4-12 lower-case hexadecimal.
     static bool decodeUuid(const rti1516e::VariableLengthData& value, std::string& out);
-    // uint32 count, then NUL-separated texts; an empty piece uses up one of the count but is not listed.
+    // uint32 count, then NUL-separated texts; an empty text uses up one of the count but is not listed.
     static bool decodeStringArray(const rti1516e::VariableLengthData& value, std::vector<std::string>& list);
     // One element: every byte as two lower-case hex digits, separated by spaces.
     static bool decodeArticulatedParameters(const rti1516e::VariableLengthData& value,

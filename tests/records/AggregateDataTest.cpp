@@ -208,11 +208,11 @@ TEST(AggregateDecoderTest, ListDecoders)
         std::string list;
     };
     const Case cases[] = {
-        {"empty piece uses up one of the count", AggregateDecoder::decodeStringArray,
+        {"empty text uses up one of the count", AggregateDecoder::decodeStringArray,
          WireWriter().uint32BE(2).bytes({'A', 0, 0, 'B'}).raw(), true, "[A]"},
-        {"last piece without NUL", AggregateDecoder::decodeStringArray,
+        {"last text without NUL", AggregateDecoder::decodeStringArray,
          WireWriter().uint32BE(2).cString("X1").rawText("Y2").raw(), true, "[X1][Y2]"},
-        {"count larger than the pieces", AggregateDecoder::decodeStringArray,
+        {"count larger than the texts", AggregateDecoder::decodeStringArray,
          WireWriter().uint32BE(0xFFFFFFFF).cString("only").raw(), true, "[only]"},
         {"zero count", AggregateDecoder::decodeStringArray, WireWriter().uint32BE(0).cString("ignored").raw(), true,
          ""},
