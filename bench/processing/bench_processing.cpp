@@ -101,11 +101,13 @@ public:
         const auto powerPlant = rti.getAttributeHandle(platformClass, L"PowerPlantOn");
         for (int v = 0; v < kVariants; ++v) {
             std::vector<rti1516e::AttributeHandleValueMap> round;
-            for (int i = 0; i < kEntities; ++i)
+            for (int i = 0; i < kEntities; ++i) {
+                const std::string text = "U" + std::to_string(i) + "-" + std::to_string(v);
                 round.push_back({{spatialHandle, spatial(v, i).data()},
-                                 {marking, WireWriter().marking("U" + std::to_string(i) + "-" + std::to_string(v)).data()},
+                                 {marking, WireWriter().marking(text).data()},
                                  {damage, WireWriter().uint32BE(static_cast<std::uint32_t>(v % 4)).data()},
                                  {powerPlant, WireWriter().octet(static_cast<std::uint8_t>(v % 2)).data()}});
+            }
             m_values.push_back(std::move(round));
         }
         // Discoveries, requests for current values and their answers.
