@@ -322,8 +322,54 @@ INSTANTIATE_TEST_SUITE_P(
                            },
                            "error: RTI Exception during connect: bad settings"},
         ConnectFailureCase{"EmptyAmbassador", [] { EmbeddedRtiTesting::makeFactoryReturnEmpty(); },
-                           "error: Failed to create RTI Ambassador - returned null"}),
+                           "error: Failed to create RTI Ambassador - returned null"},
+        ConnectFailureCase{"StandardExceptionFromConnect",
+                           [] {
+                               EmbeddedRtiTesting::failNextCallWith(
+                                   L"connect", [] { throw std::runtime_error("socket layer broken"); }, L"", 1);
+                           },
+                           "error: Standard Exception during HLA initialization: socket layer broken"},
+        ConnectFailureCase{"AnythingElseFromConnect",
+                           [] { EmbeddedRtiTesting::failNextCallWith(L"connect", [] { throw 7; }, L"", 1); },
+                           "error: Unknown exception during HLA initialization"}),
     [](const ::testing::TestParamInfo<ConnectFailureCase>& info) { return std::string(info.param.name); });
+
+struct CreateFailureCase
+{
+    const char* name;
+    std::function<void()> thrower;
+    std::vector<std::string> lines; // what follows "Attempting federation creation..."
+};
+
+class CreateFailureTest : public FederateTest, public ::testing::WithParamInterface<CreateFailureCase>
+{
+};
+
+TEST_P(CreateFailureTest, ReportsTheFailureAndReturnsFalse)
+{
+    copyAllFoms();
+    TestFederate federate;
+    ASSERT_TRUE(federate.initialize());
+    EmbeddedRtiTesting::failNextCallWith(L"createFederationExecution", GetParam().thrower, L"", 1);
+    FederateLog log(federate);
+
+    EXPECT_FALSE(federate.createFederation());
+
+    const auto attempt = std::find(log.lines().begin(), log.lines().end(), "debug: Attempting federation creation...");
+    ASSERT_NE(attempt, log.lines().end());
+    EXPECT_EQ(std::vector<std::string>(attempt + 1, log.lines().end()), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Throwers, CreateFailureTest,
+    ::testing::Values(
+        CreateFailureCase{"RtiException", [] { throw rti1516e::CouldNotOpenFDD(L"NETN-BASE.xml unreadable"); },
+                          {"error: Failed to create federation execution: NETN-BASE.xml unreadable",
+                           "debug: Suggestion: Verify RPR FOM file exists and is compatible with ZEX RTI 5.0"}},
+        CreateFailureCase{"StandardException", [] { throw std::runtime_error("out of memory"); },
+                          {"error: Standard exception creating federation: out of memory"}},
+        CreateFailureCase{"AnythingElse", [] { throw 7; }, {"error: Unknown exception during federation creation"}}),
+    [](const ::testing::TestParamInfo<CreateFailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectionLifecycleTest, FailedJoinReportsAndLeavesTheFederateUnjoined)
 {
