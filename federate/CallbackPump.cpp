@@ -65,6 +65,10 @@ void HlaFederate::tick()
             pruneInstanceClassNames();
             m_lastCleanupTime = now;
         }
+    } catch (const rti1516e::NotConnected& e) {
+        // The RTI has dropped the connection without a connectionLost callback. Left as it is, the flags would
+        // claim a connection and every tick would fail the same way.
+        handleConnectionLost(e.what());
     } catch (const rti1516e::Exception& e) {
         emit debugMessage(QString("Error in tick: %1").arg(exceptionText(e)));
     } catch (const std::exception& e) {

@@ -126,11 +126,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TickFailureCase{"AnythingElse", [] { throw 7; }, "debug: Error in tick: unknown exception"}),
     [](const ::testing::TestParamInfo<TickFailureCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PumpTest, LostConnectionStopsThePumpAndReportsDisconnected)
+// The two ways the RTI tells of a lost connection; either stops the pump and reports disconnected once.
+struct LostConnectionCase
+{
+    const char* name;
+    std::function<void()> lose;
+};
+
+class LostConnectionTest : public PumpTest, public ::testing::WithParamInterface<LostConnectionCase>
+{
+};
+
+TEST_P(LostConnectionTest, StopsThePumpAndReportsDisconnected)
 {
     join();
     m_federate.startMessageProcessing();
-    ASSERT_TRUE(EmbeddedRtiTesting::loseConnection(L"Vigil", L"executive gone"));
+    GetParam().lose();
     FederateLog log(m_federate);
 
     m_federate.tickOnce();
@@ -148,6 +159,18 @@ TEST_F(PumpTest, LostConnectionStopsThePumpAndReportsDisconnected)
     EXPECT_TRUE(operationLog().empty());
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"debug: Stopped receiving HLA messages", "status: false"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LostConnectionTest,
+    ::testing::Values(
+        LostConnectionCase{"ConnectionLostCallback",
+                           [] { ASSERT_TRUE(EmbeddedRtiTesting::loseConnection(L"Vigil", L"executive gone")); }},
+        LostConnectionCase{"NotConnectedFromEvoke",
+                           [] {
+                               EmbeddedRtiTesting::failNextCall<rti1516e::NotConnected>(
+                                   L"evokeMultipleCallbacks", L"executive gone", L"Vigil");
+                           }}),
+    [](const ::testing::TestParamInfo<LostConnectionCase>& info) { return std::string(info.param.name); });
 
 // The sweep, with the clock frozen: records removed more than 300 s before a sweep go, once more than 60 s
 // have passed since the previous one.
