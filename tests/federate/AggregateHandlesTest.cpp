@@ -160,6 +160,7 @@ TEST_P(AggregateSpatialTest, FallsBackToBaseEntity)
     const FamilyCase expected{GetParam().name, "2025", {}, GetParam().lines, {}, {}, {}};
     expectCase(expected, log);
     EXPECT_EQ(countStarting(log, "Successfully got AggregateEntity Spatial"), 0);
+    EXPECT_EQ(countStarting(log, "Added aggregate spatial handle"), GetParam().subscribedWithSpatial > 0 ? 1 : 0);
     EXPECT_EQ(int(subscribed(kAggregate).count(L"Spatial") + subscribed(kNetnAggregate).count(L"Spatial") +
                   subscribed(kWfdAggregate).count(L"Spatial")),
               GetParam().subscribedWithSpatial);

@@ -182,20 +182,111 @@ TEST_P(FomVersionSetupTest, LooksUpEveryClassOfTheVersionAndCompletes)
 
     // The sensor member holds the class the version's FOM has.
     const auto sensor = federate.m_sensorFieldOfViewClassHandle;
-    if (GetParam().versionBit == RprOnly)
+    if (GetParam().versionBit == RprOnly) {
         EXPECT_FALSE(sensor.isValid());
-    else
+    } else {
         EXPECT_EQ(federate.rti().getObjectClassName(sensor),
                   GetParam().versionBit == Fom2026 ? L"HLAobjectRoot.EmbeddedSystem.AimableSystem.SensorFieldOfView"
                                                    : L"HLAobjectRoot.SensorFieldOfView.RectangularPyramid");
-    // Rows 29 to 36 show the handle they got.
-    if (zex)
+    }
+    // The METOC class lines show the handle they got.
+    if (zex) {
         EXPECT_TRUE(log.contains("debug: Successfully got LandSurface class handle: " +
                                  QString::fromStdWString(federate.m_landSurfaceClassHandle.toString()).toStdString()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachVersion, FomVersionSetupTest, ::testing::ValuesIn(kFomVersionCases),
                          fomVersionCaseName);
+
+// The classes the federate asked for attribute or parameter handles, in order; a run of calls on one class
+// shows as that class once.
+std::vector<std::wstring> handleLookUpClasses(const std::wstring& federateName)
+{
+    std::vector<std::wstring> classes;
+    for (const auto& record : operationLog()) {
+        if (record.federate != federateName ||
+            (record.operation != L"getAttributeHandle" && record.operation != L"getParameterHandle"))
+            continue;
+        const std::wstring& qualified = record.arguments.at(0);
+        const std::wstring name = qualified.substr(qualified.rfind(L'.') + 1);
+        if (classes.empty() || classes.back() != name)
+            classes.push_back(name);
+    }
+    return classes;
+}
+
+TEST_F(DeclarationTest, HandlesAreAcquiredFamilyByFamilyThenTheEntityNamesClassByClass)
+{
+    copyAllFoms();
+    copyEnumerations();
+    DeclarationFederate federate;
+    federate.m_federateName = L"Vigil";
+    federate.m_fomVersion = "2026";
+    EmbeddedRtiTesting::setOperationLogEnabled(true);
+
+    connectAndJoin(federate);
+
+    const std::vector<std::wstring> expected = {
+        // The entity attributes fetched by name, the object families, the interaction parameters.
+        L"BaseEntity", L"PhysicalEntity", L"NETN_Munition", L"WfdExtendedAttributes", L"SensorFieldOfView",
+        L"SearchLight", L"LaserLight", L"MimicObject", L"RadioTransmitter", L"RadioReceiver", L"EnvironmentProcess",
+        L"LandSurface", L"ZEX_LandSurface", L"ZEX_WaterSurface", L"WaterSurface", L"TroposphereLayer",
+        L"ZEX_TroposphereLayer", L"SubsurfaceLayer", L"ZEX_SubsurfaceLayer", L"AggregateEntity", L"NETN_Aggregate",
+        L"WeaponFire", L"MunitionDetonation", L"EncodedAudioRadioSignal", L"RawBinaryRadioSignal",
+        L"DatabaseIndexRadioSignal", L"ApplicationSpecificRadioSignal", L"Data", L"ZEX_Sound",
+        // The entity half of the name map; the subscription sets are then answered from the cache.
+        L"BaseEntity", L"PhysicalEntity", L"Platform", L"Lifeform", L"Human", L"CulturalFeature", L"Munition",
+        L"NETN_Aircraft", L"NETN_AmphibiousVehicle", L"NETN_GroundVehicle", L"NETN_MultiDomainPlatform",
+        L"NETN_Spacecraft", L"NETN_SubmersibleVessel", L"NETN_SurfaceVessel", L"ZEX_SurfaceVessel", L"NETN_Human",
+        L"NETN_NonHuman", L"NETN_CulturalFeature", L"NETN_Munition"};
+    EXPECT_EQ(handleLookUpClasses(L"Vigil"), expected);
+}
+
+// With every subscription refused, each object and interaction class reports its own line, in the order the
+// set-up subscribes them, no count line claims a success, and the set-up still runs to its end.
+TEST_F(DeclarationTest, EveryRefusedSubscriptionReportsItsOwnLineAndTheSetUpCompletes)
+{
+    copyAllFoms();
+    copyEnumerations();
+    DeclarationFederate federate;
+    federate.m_federateName = L"Vigil";
+    federate.m_fomVersion = "2026";
+    FederateLog log(federate);
+    QSignalSpy complete(&federate, &HlaFederate::subscriptionComplete);
+    ASSERT_TRUE(federate.initialize());
+    ASSERT_TRUE(federate.createFederation());
+    EmbeddedRtiTesting::failNextCall<rti1516e::RTIinternalError>(L"subscribeObjectClassAttributes", L"refused",
+                                                                 L"Vigil", -1);
+    EmbeddedRtiTesting::failNextCall<rti1516e::RTIinternalError>(L"subscribeInteractionClass", L"refused", L"Vigil",
+                                                                 -1);
+
+    EXPECT_TRUE(federate.joinFederation());
+
+    std::vector<std::string> expected;
+    for (const char* subject :
+         {"NETN_Human attributes", "NETN_NonHuman attributes", "NETN_CulturalFeature attributes", "Human attributes",
+          "NonHuman attributes", "NETN_Aircraft attributes", "NETN_AmphibiousVehicle attributes",
+          "NETN_GroundVehicle attributes", "NETN_MultiDomainPlatform attributes", "NETN_Spacecraft attributes",
+          "NETN_Submersible attributes", "ZEX_SurfaceVessel attributes", "NETN_SurfaceVessel attributes",
+          "NETN_CulturalFeature attributes", "NETN_Munition attributes", "Lifeform attributes", "Platform attributes",
+          "CulturalFeature attributes", "Munition attributes", "PhysicalEntity attributes", "WfdAggregateEntity",
+          "NETN_Aggregate", "AggregateEntity", "BaseEntity attributes", "WFD Extended Attributes",
+          "SensorFieldOfView", "SearchLight", "LaserLight", "Mimic Objects", "RadioTransmitter attributes",
+          "RadioReceiver attributes", "EnvironmentProcess", "ZEX_LandSurface", "LandSurface", "ZEX_WaterSurface",
+          "WaterSurface", "ZEX_TroposphereLayer", "TroposphereLayer", "ZEX_SubsurfaceLayer", "SubsurfaceLayer",
+          "WeaponFire interaction class", "MunitionDetonation interaction class",
+          "EncodedAudioRadioSignal interaction class", "RawBinaryRadioSignal interaction class",
+          "DatabaseIndexRadioSignal interaction class", "ApplicationSpecificRadioSignal interaction class",
+          "Data interaction class", "ZEX_Sound interaction class"})
+        expected.push_back(std::string("debug: Failed to subscribe to ") + subject + ": refused");
+    EXPECT_EQ(log.withPrefix("debug: Failed to subscribe to "), expected);
+    EXPECT_EQ(log.withPrefix("debug: Successfully subscribed to "),
+              std::vector<std::string>{"debug: Successfully subscribed to object classes"});
+    EXPECT_TRUE(log.withPrefix("debug: Subscribed to ").empty());
+    EXPECT_EQ(complete.count(), 1);
+    EXPECT_TRUE(log.withPrefix("error:").empty());
+}
 
 // The RTI refuses the entity class's full name once or twice; the second look-up drops the root prefix.
 struct RetryCase
@@ -300,8 +391,9 @@ TEST_P(EndingTest, SetUpEndsAndTheFederateLeavesTheFederation)
     const auto ending = linesBetween(log, "error: Failed to subscribe to objects: ", "status: false");
     ASSERT_EQ(ending.size(), 7u) << ::testing::PrintToString(log.lines());
     const std::string reason = ending[0].substr(std::string("error: Failed to subscribe to objects: ").size());
-    if (!GetParam().reason.empty())
+    if (!GetParam().reason.empty()) {
         EXPECT_EQ(reason, GetParam().reason);
+    }
     EXPECT_FALSE(reason.empty());
     EXPECT_EQ(std::vector<std::string>(ending.begin() + 1, ending.end()),
               (std::vector<std::string>{"debug: Exception during subscription: " + reason,

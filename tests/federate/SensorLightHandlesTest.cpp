@@ -40,7 +40,8 @@ const FamilyCase kCases[] = {
      {{"Successfully got Sensor ", 20}, {"Successfully got SearchLight ", 14}, {"Successfully got LaserLight ", 12},
       {"Failed", 0}},
      {kSensorFull, kSearchLightFull, kLaserLightFull}, {}},
-    // The 2024 and 2025 sensor class names the host and its place the older way, and has no rows 18 to 20.
+    // The 2024 and 2025 sensor class names the host and its place the older way; EntityIdentifier,
+    // TargetRelativePosition and PowerOn are asked for only under 2026.
     {"Fom2025LegacySensor", "2025", {},
      {"Successfully got Sensor Host attribute handle (legacy): ", "Successfully got Sensor Id attribute handle: ",
       "Successfully got Sensor RelativeLocation attribute handle (legacy): ",
