@@ -92,6 +92,7 @@ std::unique_ptr<LogicalTimeFactory> LogicalTimeFactoryFactory::makeLogicalTimeFa
 
 HLAfloat64Time::HLAfloat64Time() : _time(0.0) {}
 HLAfloat64Time::HLAfloat64Time(double value) : _time(value) {}
+HLAfloat64Time::HLAfloat64Time(LogicalTime const& value) : _time(timeOf(value)) {}
 HLAfloat64Time::HLAfloat64Time(HLAfloat64Time const& rhs) : LogicalTime(), _time(rhs._time) {}
 HLAfloat64Time::~HLAfloat64Time() = default;
 
@@ -171,11 +172,15 @@ double HLAfloat64Time::getTime() const {
 void HLAfloat64Time::setTime(double value) {
     _time = value;
 }
+HLAfloat64Time::operator double() const {
+    return _time;
+}
 
 // HLAfloat64Interval
 
 HLAfloat64Interval::HLAfloat64Interval() : _interval(0.0) {}
 HLAfloat64Interval::HLAfloat64Interval(double value) : _interval(value) {}
+HLAfloat64Interval::HLAfloat64Interval(LogicalTimeInterval const& value) : _interval(intervalOf(value)) {}
 HLAfloat64Interval::HLAfloat64Interval(HLAfloat64Interval const& rhs)
     : LogicalTimeInterval(), _interval(rhs._interval) {}
 HLAfloat64Interval::~HLAfloat64Interval() = default;
@@ -259,6 +264,9 @@ double HLAfloat64Interval::getInterval() const {
 void HLAfloat64Interval::setInterval(double value) {
     _interval = value;
 }
+HLAfloat64Interval::operator double() const {
+    return _interval;
+}
 
 // HLAfloat64TimeFactory
 
@@ -278,6 +286,19 @@ std::unique_ptr<LogicalTimeInterval> HLAfloat64TimeFactory::makeEpsilon() {
     auto epsilon = std::make_unique<HLAfloat64Interval>();
     epsilon->setEpsilon();
     return epsilon;
+}
+std::unique_ptr<LogicalTime> HLAfloat64TimeFactory::decodeLogicalTime(VariableLengthData const& encodedLogicalTime) {
+    return std::make_unique<HLAfloat64Time>(decodeDouble(encodedLogicalTime.data(), encodedLogicalTime.size()));
+}
+std::unique_ptr<LogicalTime> HLAfloat64TimeFactory::decodeLogicalTime(void* buffer, size_t bufferSize) {
+    return std::make_unique<HLAfloat64Time>(decodeDouble(buffer, bufferSize));
+}
+std::unique_ptr<LogicalTimeInterval> HLAfloat64TimeFactory::decodeLogicalTimeInterval(
+    VariableLengthData const& encodedValue) {
+    return std::make_unique<HLAfloat64Interval>(decodeDouble(encodedValue.data(), encodedValue.size()));
+}
+std::unique_ptr<LogicalTimeInterval> HLAfloat64TimeFactory::decodeLogicalTimeInterval(void* buffer, size_t bufferSize) {
+    return std::make_unique<HLAfloat64Interval>(decodeDouble(buffer, bufferSize));
 }
 std::wstring HLAfloat64TimeFactory::getName() const {
     return kFloat64Name;

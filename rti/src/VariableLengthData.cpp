@@ -6,20 +6,30 @@ namespace rti1516e {
 
 VariableLengthData::VariableLengthData() = default;
 
-VariableLengthData::VariableLengthData(void const* inData, size_t inSize) { setData(inData, inSize); }
+VariableLengthData::VariableLengthData(void const* inData, size_t inSize) {
+    setData(inData, inSize);
+}
 
-VariableLengthData::VariableLengthData(VariableLengthData const& rhs) { setData(rhs._data, rhs._size); }
+VariableLengthData::VariableLengthData(VariableLengthData const& rhs) {
+    setData(rhs._data, rhs._size);
+}
 
-VariableLengthData::~VariableLengthData() { release(); }
+VariableLengthData::~VariableLengthData() {
+    release();
+}
 
 VariableLengthData& VariableLengthData::operator=(VariableLengthData const& rhs) {
     if (this != &rhs) setData(rhs._data, rhs._size);
     return *this;
 }
 
-void const* VariableLengthData::data() const { return _data; }
+void const* VariableLengthData::data() const {
+    return _data;
+}
 
-size_t VariableLengthData::size() const { return _size; }
+size_t VariableLengthData::size() const {
+    return _size;
+}
 
 void VariableLengthData::setData(void const* inData, size_t inSize) {
     // Copy before releasing: inData may point into our own buffer.

@@ -50,7 +50,8 @@ TEST(StandardOnlyProgram, CreatesJoinsLooksUpSubscribesResignsAndDisconnects) {
         rti->destroyFederationExecution(federation);
         rti->disconnect();
     } catch (rti1516e::Exception const& e) {
-        ADD_FAILURE() << std::string(e.what().begin(), e.what().end());
+        std::wstring const text = e.what();
+        ADD_FAILURE() << std::string(text.begin(), text.end());
     }
     EXPECT_TRUE(federate.discovered.empty());
     std::remove(path.c_str());

@@ -138,16 +138,17 @@ RTI_EXPORT std::wostream& operator<<(std::wostream& stream, Exception const& e);
     X(TimeRegulationIsNotEnabled)                       \
     X(UnableToPerformSave)                              \
     X(UnknownName)                                      \
-    X(UnsupportedCallbackModel)
+    X(UnsupportedCallbackModel)                         \
+    X(InternalError)
 
-#define RTI_DECLARE_EXCEPTION_CLASS(ExceptionKind)           \
-    class RTI_EXPORT ExceptionKind : public Exception {      \
-    public:                                                  \
-        explicit ExceptionKind(std::wstring const& message); \
-        std::wstring what() const override;                  \
-                                                             \
-    private:                                                 \
-        std::wstring _msg;                                   \
+#define RTI_DECLARE_EXCEPTION_CLASS(ExceptionKind)      \
+    class RTI_EXPORT ExceptionKind : public Exception { \
+    public:                                             \
+        ExceptionKind(std::wstring const& message);     \
+        std::wstring what() const override;             \
+                                                        \
+    private:                                            \
+        std::wstring _msg;                              \
     };
 
 RTI_EXCEPTION_LIST(RTI_DECLARE_EXCEPTION_CLASS)

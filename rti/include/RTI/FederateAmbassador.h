@@ -3,11 +3,11 @@
 // the evoking thread. A callback may throw FederateInternalError; the exception reaches the evoke's caller.
 #pragma once
 
+#include "RTI/ApiConfig.h"
 #include "RTI/Enums.h"
 #include "RTI/Exception.h"
 #include "RTI/Handle.h"
 #include "RTI/LogicalTime.h"
-#include "RTI/ApiConfig.h"
 #include "RTI/Typedefs.h"
 #include "RTI/VariableLengthData.h"
 
@@ -45,8 +45,7 @@ public:
                                          FederateHandle handle) = 0;
     virtual void federationRestored() = 0;
     virtual void federationNotRestored(RestoreFailureReason theRestoreFailureReason) = 0;
-    virtual void federationRestoreStatusResponse(
-        FederateHandleRestoreStatusPairVector const& theFederateRestoreStatusVector) = 0;
+    virtual void federationRestoreStatusResponse(FederateRestoreStatusVector const& theFederateRestoreStatusVector) = 0;
 
     // Declaration management
     virtual void startRegistrationForObjectClass(ObjectClassHandle theClass) = 0;

@@ -2,9 +2,10 @@
 // The owning pointers are std::unique_ptr, the C++17 form of the standard's std::auto_ptr.
 #pragma once
 
+#include "RTI/ApiConfig.h"
 #include "RTI/LogicalTime.h"
 #include "RTI/LogicalTimeInterval.h"
-#include "RTI/ApiConfig.h"
+#include "RTI/VariableLengthData.h"
 
 #include <memory>
 #include <string>
@@ -19,6 +20,11 @@ public:
     virtual std::unique_ptr<LogicalTime> makeFinal() = 0;
     virtual std::unique_ptr<LogicalTimeInterval> makeZero() = 0;
     virtual std::unique_ptr<LogicalTimeInterval> makeEpsilon() = 0;
+    // Throw CouldNotDecode when the bytes are no value of this implementation.
+    virtual std::unique_ptr<LogicalTime> decodeLogicalTime(VariableLengthData const& encodedLogicalTime) = 0;
+    virtual std::unique_ptr<LogicalTime> decodeLogicalTime(void* buffer, size_t bufferSize) = 0;
+    virtual std::unique_ptr<LogicalTimeInterval> decodeLogicalTimeInterval(VariableLengthData const& encodedValue) = 0;
+    virtual std::unique_ptr<LogicalTimeInterval> decodeLogicalTimeInterval(void* buffer, size_t bufferSize) = 0;
     virtual std::wstring getName() const = 0;
 };
 

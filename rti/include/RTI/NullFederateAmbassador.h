@@ -34,7 +34,7 @@ public:
     void federationRestored() override {}
     void federationNotRestored(RestoreFailureReason /*theRestoreFailureReason*/) override {}
     void federationRestoreStatusResponse(
-        FederateHandleRestoreStatusPairVector const& /*theFederateRestoreStatusVector*/) override {}
+        FederateRestoreStatusVector const& /*theFederateRestoreStatusVector*/) override {}
 
     // Declaration management
     void startRegistrationForObjectClass(ObjectClassHandle /*theClass*/) override {}

@@ -1,6 +1,7 @@
 // IEEE 1516.1-2010 rti1516e API: the whole federate-facing interface in one include.
 #pragma once
 
+#include "RTI/ApiConfig.h"
 #include "RTI/Enums.h"
 #include "RTI/Exception.h"
 #include "RTI/FederateAmbassador.h"
@@ -12,6 +13,5 @@
 #include "RTI/RTIambassador.h"
 #include "RTI/RTIambassadorFactory.h"
 #include "RTI/RangeBounds.h"
-#include "RTI/ApiConfig.h"
 #include "RTI/Typedefs.h"
 #include "RTI/VariableLengthData.h"

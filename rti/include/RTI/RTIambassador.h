@@ -2,6 +2,7 @@
 // operation reports failure by throwing one of the classes of RTI/Exception.h.
 #pragma once
 
+#include "RTI/ApiConfig.h"
 #include "RTI/Enums.h"
 #include "RTI/Exception.h"
 #include "RTI/Handle.h"
@@ -9,7 +10,6 @@
 #include "RTI/LogicalTimeFactory.h"
 #include "RTI/LogicalTimeInterval.h"
 #include "RTI/RangeBounds.h"
-#include "RTI/ApiConfig.h"
 #include "RTI/Typedefs.h"
 #include "RTI/VariableLengthData.h"
 

@@ -2,9 +2,9 @@
 // of the standard's std::auto_ptr; it may be empty when no ambassador could be made.
 #pragma once
 
+#include "RTI/ApiConfig.h"
 #include "RTI/Exception.h"
 #include "RTI/RTIambassador.h"
-#include "RTI/ApiConfig.h"
 
 #include <memory>
 

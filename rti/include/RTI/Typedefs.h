@@ -1,9 +1,9 @@
 // IEEE 1516.1-2010 rti1516e API: the collection types and supplemental callback information.
 #pragma once
 
+#include "RTI/ApiConfig.h"
 #include "RTI/Enums.h"
 #include "RTI/Handle.h"
-#include "RTI/ApiConfig.h"
 #include "RTI/VariableLengthData.h"
 
 #include <map>
@@ -28,11 +28,21 @@ typedef std::vector<AttributeHandleSetRegionHandleSetPair> AttributeHandleSetReg
 typedef std::pair<FederateHandle, SaveStatus> FederateHandleSaveStatusPair;
 typedef std::vector<FederateHandleSaveStatusPair> FederateHandleSaveStatusPairVector;
 
-typedef std::pair<FederateHandle, RestoreStatus> FederateHandleRestoreStatusPair;
-typedef std::vector<FederateHandleRestoreStatusPair> FederateHandleRestoreStatusPairVector;
+// A federate's restore state, with its handle before the restore and the one it holds after it.
+class RTI_EXPORT FederateRestoreStatus {
+public:
+    FederateRestoreStatus(FederateHandle const& preHandle, FederateHandle const& postHandle, RestoreStatus rStatus)
+        : preRestoreHandle(preHandle), postRestoreHandle(postHandle), status(rStatus) {}
 
-struct RTI_EXPORT FederationExecutionInformation {
-    FederationExecutionInformation() {}
+    FederateHandle preRestoreHandle;
+    FederateHandle postRestoreHandle;
+    RestoreStatus status;
+};
+
+typedef std::vector<FederateRestoreStatus> FederateRestoreStatusVector;
+
+class RTI_EXPORT FederationExecutionInformation {
+public:
     FederationExecutionInformation(std::wstring const& federationExecutionName_,
                                    std::wstring const& logicalTimeImplementationName_)
         : federationExecutionName(federationExecutionName_),
@@ -44,11 +54,14 @@ struct RTI_EXPORT FederationExecutionInformation {
 
 typedef std::vector<FederationExecutionInformation> FederationExecutionInformationVector;
 
-struct RTI_EXPORT SupplementalReflectInfo {
+// The one-argument constructors convert implicitly: callers may pass a FederateHandle or a RegionHandleSet
+// where the information is expected.
+class RTI_EXPORT SupplementalReflectInfo {
+public:
     SupplementalReflectInfo() : hasProducingFederate(false), hasSentRegions(false) {}
-    explicit SupplementalReflectInfo(FederateHandle const& producingFederate_)
+    SupplementalReflectInfo(FederateHandle const& producingFederate_)
         : hasProducingFederate(true), hasSentRegions(false), producingFederate(producingFederate_) {}
-    explicit SupplementalReflectInfo(RegionHandleSet const& sentRegions_)
+    SupplementalReflectInfo(RegionHandleSet const& sentRegions_)
         : hasProducingFederate(false), hasSentRegions(true), sentRegions(sentRegions_) {}
     SupplementalReflectInfo(FederateHandle const& producingFederate_, RegionHandleSet const& sentRegions_)
         : hasProducingFederate(true),
@@ -62,11 +75,12 @@ struct RTI_EXPORT SupplementalReflectInfo {
     RegionHandleSet sentRegions;
 };
 
-struct RTI_EXPORT SupplementalReceiveInfo {
+class RTI_EXPORT SupplementalReceiveInfo {
+public:
     SupplementalReceiveInfo() : hasProducingFederate(false), hasSentRegions(false) {}
-    explicit SupplementalReceiveInfo(FederateHandle const& producingFederate_)
+    SupplementalReceiveInfo(FederateHandle const& producingFederate_)
         : hasProducingFederate(true), hasSentRegions(false), producingFederate(producingFederate_) {}
-    explicit SupplementalReceiveInfo(RegionHandleSet const& sentRegions_)
+    SupplementalReceiveInfo(RegionHandleSet const& sentRegions_)
         : hasProducingFederate(false), hasSentRegions(true), sentRegions(sentRegions_) {}
     SupplementalReceiveInfo(FederateHandle const& producingFederate_, RegionHandleSet const& sentRegions_)
         : hasProducingFederate(true),
@@ -80,9 +94,10 @@ struct RTI_EXPORT SupplementalReceiveInfo {
     RegionHandleSet sentRegions;
 };
 
-struct RTI_EXPORT SupplementalRemoveInfo {
+class RTI_EXPORT SupplementalRemoveInfo {
+public:
     SupplementalRemoveInfo() : hasProducingFederate(false) {}
-    explicit SupplementalRemoveInfo(FederateHandle const& producingFederate_)
+    SupplementalRemoveInfo(FederateHandle const& producingFederate_)
         : hasProducingFederate(true), producingFederate(producingFederate_) {}
 
     bool hasProducingFederate;

@@ -2,13 +2,15 @@
 // parameter value.
 #pragma once
 
+#include "RTI/ApiConfig.h"
+
 #include <cstddef>
 
 namespace rti1516e {
 
 typedef void (*VariableLengthDataDeleteFunction)(void* data);
 
-class VariableLengthData {
+class RTI_EXPORT VariableLengthData {
 public:
     VariableLengthData();
     // Copies inData.

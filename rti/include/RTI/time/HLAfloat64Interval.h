@@ -9,7 +9,9 @@ namespace rti1516e {
 class RTI_EXPORT_FEDTIME HLAfloat64Interval : public LogicalTimeInterval {
 public:
     HLAfloat64Interval();
-    explicit HLAfloat64Interval(double value);
+    HLAfloat64Interval(double value);
+    // Throws InvalidLogicalTimeInterval when value is of another implementation.
+    HLAfloat64Interval(LogicalTimeInterval const& value);
     HLAfloat64Interval(HLAfloat64Interval const& rhs);
     ~HLAfloat64Interval() override;
 
@@ -41,6 +43,7 @@ public:
 
     double getInterval() const;
     void setInterval(double value);
+    operator double() const;
 
 private:
     double _interval;

@@ -9,7 +9,9 @@ namespace rti1516e {
 class RTI_EXPORT_FEDTIME HLAfloat64Time : public LogicalTime {
 public:
     HLAfloat64Time();
-    explicit HLAfloat64Time(double value);
+    HLAfloat64Time(double value);
+    // Throws InvalidLogicalTime when value is of another implementation.
+    HLAfloat64Time(LogicalTime const& value);
     HLAfloat64Time(HLAfloat64Time const& rhs);
     ~HLAfloat64Time() override;
 
@@ -40,6 +42,7 @@ public:
 
     double getTime() const;
     void setTime(double value);
+    operator double() const;
 
 private:
     double _time;

@@ -16,6 +16,10 @@ public:
     std::unique_ptr<LogicalTime> makeFinal() override;
     std::unique_ptr<LogicalTimeInterval> makeZero() override;
     std::unique_ptr<LogicalTimeInterval> makeEpsilon() override;
+    std::unique_ptr<LogicalTime> decodeLogicalTime(VariableLengthData const& encodedLogicalTime) override;
+    std::unique_ptr<LogicalTime> decodeLogicalTime(void* buffer, size_t bufferSize) override;
+    std::unique_ptr<LogicalTimeInterval> decodeLogicalTimeInterval(VariableLengthData const& encodedValue) override;
+    std::unique_ptr<LogicalTimeInterval> decodeLogicalTimeInterval(void* buffer, size_t bufferSize) override;
     std::wstring getName() const override;
 
     std::unique_ptr<HLAfloat64Time> makeLogicalTime(double value);
