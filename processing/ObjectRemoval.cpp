@@ -57,7 +57,8 @@ void HlaFederate::handleRemoveObjectInstance(rti1516e::ObjectInstanceHandle inst
 }
 
 // Removal only marks the record: the stores keep it (later reflections still update it), and the sweep erases
-// some kinds later. The layer kinds are reported by their own name field.
+// some kinds later. Every kind is reported by its instance name, the layers too: a reflected Name field may
+// have overwritten their own name field.
 void HlaFederate::handleRemoveObjectInstance(rti1516e::ObjectInstanceHandle instance)
 {
     if (auto* record = find(m_wfdExtendedAttributes, instance)) {

@@ -23,8 +23,8 @@ void EntityData::logAttributeChange(const std::string& attributeName, const std:
                                     const std::string& newValue)
 {
     changeLog.push_back({Clock::nowTicks(), attributeName, oldValue, newValue});
-    if (changeLog.size() > kMaxChangeLog)
-        changeLog.erase(changeLog.begin(), changeLog.end() - static_cast<std::ptrdiff_t>(kMaxChangeLog));
+    while (changeLog.size() > kMaxChangeLog)
+        changeLog.pop_front();
 }
 
 void EntityData::recordUpdate(std::uint64_t bytes)

@@ -6,6 +6,7 @@
 #include "RTI/Handle.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,9 @@ struct EntityData : public AttributeHistoryTracker
     bool removed = false;
     std::int64_t lastUpdateTime = 0; // ticks; the construction time
     std::int64_t removalTime = 0;
-    std::vector<AttributeChange> changeLog; // oldest first, at most kMaxChangeLog
+    // Oldest first, at most kMaxChangeLog. A deque: once full, every logged change drops the oldest entry, and a
+    // vector would move the other 999 each time (the reflection hot path logs several changes per update).
+    std::deque<AttributeChange> changeLog;
     std::vector<UpdateSample> updateHistory;
     const EnumerationMapping* enumerationMapping = nullptr; // the federate's; not owned
 
