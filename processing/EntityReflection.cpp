@@ -1,5 +1,6 @@
 #include "federate/HlaFederate.h"
 
+#include "decoding/NumberText.h"
 #include "federate/FederateText.h"
 #include "records/EntityData.h"
 #include "records/NameHash.h"
@@ -39,7 +40,8 @@ bool contains(const std::string& text, const char* part)
     return text.find(part) != std::string::npos;
 }
 
-// A guess at what an attribute nobody named holds. Multi-byte numbers are read least significant byte first.
+// A guess at what an attribute nobody named holds. Multi-byte numbers are read least significant byte first; the
+// double is printed as "%f" would in the C locale, not the user's locale that Qt installs.
 std::string unknownEntityValueText(const rti1516e::VariableLengthData& value)
 {
     const auto* bytes = static_cast<const unsigned char*>(value.data());
@@ -56,7 +58,7 @@ std::string unknownEntityValueText(const rti1516e::VariableLengthData& value)
             bits = (bits << 8) | bytes[i];
         double number = 0.0;
         std::memcpy(&number, &bits, sizeof number);
-        return "Double: " + std::to_string(number);
+        return "Double: " + fixedText(number, 6);
     }
     if (size == 1)
         return "Byte: " + std::to_string(bytes[0]);
