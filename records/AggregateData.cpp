@@ -47,7 +47,7 @@ std::string formationName(std::uint32_t code)
 }
 
 AggregateData::AggregateData()
-    : lastUpdateTime(Clock::nowTicks())
+    : StampedRecordFrame(Clock::nowTicks())
 {
 }
 
@@ -66,17 +66,6 @@ std::string AggregateData::objectTypeName() const
 void AggregateData::recordUpdate(std::uint64_t bytes)
 {
     TenSecondWindowRule::recordUpdate(updateHistory, bytes);
-}
-
-void AggregateData::touch()
-{
-    lastUpdateTime = Clock::nowTicks();
-}
-
-void AggregateData::markRemoved()
-{
-    removed = true;
-    removalTime = Clock::nowTicks();
 }
 
 std::string AggregateData::formatAggregateState() const

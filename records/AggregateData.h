@@ -7,7 +7,7 @@
 
 #include "RTI/Handle.h"
 #include "RTI/VariableLengthData.h"
-#include "records/AttributeHistoryTracker.h"
+#include "records/RecordFrame.h"
 
 class EnumerationMapping;
 
@@ -19,7 +19,7 @@ std::string formationName(std::uint32_t code);
 // The record of one AggregateEntity, NETN_Aggregate or WfdAggregateEntity instance: the last reflected value of
 // each aggregate attribute, mostly as display text. Update rates follow the ten-second window, trimmed only
 // by recordUpdate; readers compute rates from updateHistory themselves.
-struct AggregateData : public AttributeHistoryTracker {
+struct AggregateData : public StampedRecordFrame {
     AggregateData();
     ~AggregateData() override;
 
@@ -28,8 +28,6 @@ struct AggregateData : public AttributeHistoryTracker {
 
     // Appends {now, bytes} and drops samples older than 10 s; lastUpdateTime is touch's.
     void recordUpdate(std::uint64_t bytes);
-    void touch();
-    void markRemoved();
 
     std::string formatAggregateState() const;
     std::string formatFormation() const;
@@ -39,9 +37,6 @@ struct AggregateData : public AttributeHistoryTracker {
     std::string formatSubordinateEntities() const;
 
     rti1516e::ObjectInstanceHandle instanceHandle;
-    std::string instanceName;
-    std::string className;
-    rti1516e::ObjectClassHandle classHandle;
     std::string aggregateIdentifier; // "site.application.entity"
     std::string aggregateType;       // seven fields joined by "."
     std::string spatial;
@@ -62,10 +57,6 @@ struct AggregateData : public AttributeHistoryTracker {
     std::vector<std::string> entityIdentifiers;
     std::string uniqueId; // UUID form
     std::string callsign;
-    bool removed = false;
-    std::int64_t lastUpdateTime = 0;
-    std::int64_t removalTime = 0;
-    std::vector<UpdateSample> updateHistory;
 };
 
 // Decoders of the aggregate attributes into the record's fields. Each returns true when the value was decoded;

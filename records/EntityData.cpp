@@ -3,7 +3,7 @@
 #include "records/Clock.h"
 
 EntityData::EntityData()
-    : lastUpdateTime(Clock::nowTicks())
+    : StampedRecordFrame(Clock::nowTicks())
 {
 }
 
@@ -45,20 +45,4 @@ double EntityData::bytesPerSecond() const
 double EntityData::updatesPerSecond() const
 {
     return TenSecondWindowRule::updatesPerSecond(updateHistory);
-}
-
-void EntityData::touch()
-{
-    lastUpdateTime = Clock::nowTicks();
-}
-
-void EntityData::markRemoved()
-{
-    removed = true;
-    removalTime = Clock::nowTicks();
-}
-
-void EntityData::setEnumerationMapping(const EnumerationMapping* mapping)
-{
-    enumerationMapping = mapping;
 }

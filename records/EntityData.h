@@ -1,7 +1,7 @@
 #pragma once
 
 #include "decoding/HlaReaders.h"
-#include "records/AttributeHistoryTracker.h"
+#include "records/RecordFrame.h"
 
 #include "RTI/Handle.h"
 
@@ -22,8 +22,8 @@ struct AttributeChange
 };
 
 // The record of one discovered BaseEntity instance (or subclass). The attribute registry writes every field
-// but the frame; the texts are those of the registry's decoders.
-struct EntityData : public AttributeHistoryTracker
+// but the frame; the texts are those of the registry's decoders. lastUpdateTime starts at the construction time.
+struct EntityData : public StampedRecordFrame, public EnumerationMappingSlot
 {
     static constexpr std::size_t kMaxChangeLog = 1000;
     // Old update samples are dropped only once the history holds more than this.
@@ -36,9 +36,6 @@ struct EntityData : public AttributeHistoryTracker
     std::string objectTypeName() const override;
 
     rti1516e::ObjectInstanceHandle instanceHandle;
-    rti1516e::ObjectClassHandle classHandle;
-    std::string instanceName;
-    std::string className;
     std::string entityIdentifier; // "site.application.entity"
     std::string entityType;
     double position[3] = {0.0, 0.0, 0.0};    // world coordinates, metres
@@ -101,14 +98,9 @@ struct EntityData : public AttributeHistoryTracker
     std::uint32_t activity = 0;
     // 2 when new, 0 once the federate's store holds the record, 1 after removal.
     std::int32_t stateCode = 2;
-    bool removed = false;
-    std::int64_t lastUpdateTime = 0; // ticks; the construction time
-    std::int64_t removalTime = 0;
     // Oldest first, at most kMaxChangeLog. A deque: once full, every logged change drops the oldest entry, and a
     // vector would move the other 999 each time (the reflection hot path logs several changes per update).
     std::deque<AttributeChange> changeLog;
-    std::vector<UpdateSample> updateHistory;
-    const EnumerationMapping* enumerationMapping = nullptr; // the federate's; not owned
 
     // Keeps the newest kMaxChangeLog changes.
     void logAttributeChange(const std::string& attributeName, const std::string& oldValue,
@@ -119,8 +111,4 @@ struct EntityData : public AttributeHistoryTracker
     void pruneUpdateHistory();
     double bytesPerSecond() const;
     double updatesPerSecond() const;
-
-    void touch();
-    void markRemoved();
-    void setEnumerationMapping(const EnumerationMapping* mapping);
 };

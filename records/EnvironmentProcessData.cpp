@@ -11,7 +11,7 @@ using zexbytes::loadBE16;
 using zexbytes::loadBE32;
 
 EnvironmentProcessData::EnvironmentProcessData()
-    : lastUpdateTime(Clock::nowTicks())
+    : RecordFrame(Clock::nowTicks())
 {
 }
 

@@ -7,7 +7,7 @@
 #include "RTI/Handle.h"
 #include "RTI/VariableLengthData.h"
 #include "decoding/HlaReaders.h"
-#include "records/AttributeHistoryTracker.h"
+#include "records/RecordFrame.h"
 
 class EnumerationMapping;
 
@@ -20,7 +20,7 @@ struct EnvironmentTypeValue {
 
 // The last reflected state of one EnvironmentProcess instance. Most attributes are kept as the raw reflected
 // bytes and turned into text only when shown, so a malformed value is stored as it came.
-struct EnvironmentProcessData : public AttributeHistoryTracker {
+struct EnvironmentProcessData : public RecordFrame {
     EnvironmentProcessData();
     ~EnvironmentProcessData() override;
 
@@ -51,9 +51,6 @@ struct EnvironmentProcessData : public AttributeHistoryTracker {
     static std::string summarizeEnvironmentRecords(const rti1516e::VariableLengthData& value);
 
     rti1516e::ObjectInstanceHandle instanceHandle;
-    std::string instanceName;
-    std::string className;
-    rti1516e::ObjectClassHandle classHandle;
     rti1516e::VariableLengthData processIdentifier;
     EnvironmentTypeValue environmentType;
     rti1516e::VariableLengthData modelType;
@@ -61,10 +58,6 @@ struct EnvironmentProcessData : public AttributeHistoryTracker {
     std::uint16_t sequenceNumber = 0;
     rti1516e::VariableLengthData environmentRecords;
     std::string recordsSummary;
-    std::int64_t lastUpdateTime = 0;
-    std::int64_t removalTime = 0;
-    std::vector<UpdateSample> updateHistory;
-    bool removed = false;
 };
 
 // "Unknown" while no Type value has been stored, else EnvironmentProcessData::formatEnvironmentType.

@@ -1,11 +1,6 @@
 #include "records/LandSurfaceData.h"
 
-#include "records/Clock.h"
-
-LandSurfaceData::LandSurfaceData()
-{
-    lastUpdateTime = creationTime = removalTime = Clock::nowTicks();
-}
+LandSurfaceData::LandSurfaceData() = default;
 
 LandSurfaceData::~LandSurfaceData() = default;
 
@@ -17,14 +12,4 @@ std::string LandSurfaceData::attributeName(std::size_t index) const
 std::string LandSurfaceData::objectTypeName() const
 {
     return typeName.empty() ? std::string("LandSurface") : typeName;
-}
-
-void LandSurfaceData::recordUpdate(std::uint64_t bytes)
-{
-    StoredRateRule::recordUpdate(updateHistory, lastUpdateTime, updatesPerSecondValue, bytesPerSecondValue, bytes);
-}
-
-void LandSurfaceData::pruneUpdateHistory()
-{
-    StoredRateRule::pruneUpdateHistory(updateHistory);
 }

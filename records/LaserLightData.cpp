@@ -1,12 +1,8 @@
 #include "records/LaserLightData.h"
 
 #include "decoding/NumberText.h"
-#include "records/Clock.h"
 
-LaserLightData::LaserLightData()
-    : lastUpdateTime(Clock::nowTicks())
-{
-}
+LaserLightData::LaserLightData() = default;
 
 LaserLightData::~LaserLightData() = default;
 
@@ -18,42 +14,6 @@ std::string LaserLightData::attributeName(std::size_t index) const
 std::string LaserLightData::objectTypeName() const
 {
     return className.empty() ? std::string("LaserLight") : className;
-}
-
-void LaserLightData::touch()
-{
-    lastUpdateTime = Clock::nowTicks();
-}
-
-void LaserLightData::markRemoved()
-{
-    removed = true;
-    removalTime = Clock::nowTicks();
-}
-
-void LaserLightData::setEnumerationMapping(const EnumerationMapping* mapping)
-{
-    enumerationMapping = mapping;
-}
-
-void LaserLightData::recordUpdate(std::uint64_t bytes)
-{
-    TenSecondWindowRule::recordUpdate(updateHistory, bytes);
-}
-
-void LaserLightData::pruneUpdateHistory()
-{
-    TenSecondWindowRule::pruneUpdateHistory(updateHistory);
-}
-
-double LaserLightData::bytesPerSecond() const
-{
-    return TenSecondWindowRule::bytesPerSecond(updateHistory);
-}
-
-double LaserLightData::updatesPerSecond() const
-{
-    return TenSecondWindowRule::updatesPerSecond(updateHistory);
 }
 
 std::string LaserLightData::formatHostObjectIdentifier() const

@@ -3,7 +3,7 @@
 #include "records/SearchLightData.h"
 
 // The record of one LaserLight instance. Ten-second window update rates.
-struct LaserLightData : public AttributeHistoryTracker
+struct LaserLightData : public TenSecondWindowFrame, public EnumerationMappingSlot
 {
     LaserLightData();
     ~LaserLightData() override;
@@ -11,10 +11,7 @@ struct LaserLightData : public AttributeHistoryTracker
     std::string attributeName(std::size_t index) const override;
     std::string objectTypeName() const override;
 
-    std::string instanceName;
-    std::string className;
     rti1516e::ObjectInstanceHandle instanceHandle;
-    rti1516e::ObjectClassHandle classHandle;
     std::string hostObjectIdentifier;
     EntityIdentifier entityIdentifier;
     std::string id;
@@ -28,19 +25,6 @@ struct LaserLightData : public AttributeHistoryTracker
     std::uint32_t signalMaybe = 0; // attribute "Signal_Maybe": an opaque code
     float wavelength = 0.0f;       // nanometres
     bool active = true;            // false once the instance is removed
-    bool removed = false;
-    std::int64_t lastUpdateTime = 0; // ticks; the construction time
-    std::int64_t removalTime = 0;
-    std::vector<UpdateSample> updateHistory;
-    const EnumerationMapping* enumerationMapping = nullptr; // the federate's; not owned
-
-    void touch();
-    void markRemoved();
-    void setEnumerationMapping(const EnumerationMapping* mapping);
-    void recordUpdate(std::uint64_t bytes);
-    void pruneUpdateHistory();
-    double bytesPerSecond() const;
-    double updatesPerSecond() const;
 
     std::string formatHostObjectIdentifier() const;
     std::string formatEntityIdentifier() const;

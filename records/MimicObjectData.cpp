@@ -4,13 +4,11 @@
 #include "decoding/EnumerationMapping.h"
 #include "decoding/HlaReaders.h"
 #include "decoding/NumberText.h"
-#include "records/Clock.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr std::size_t kMinimumSamplesForUpdateRate = 2;
 constexpr std::size_t kCharacterPatchesMinimumBytes = 22;
 constexpr std::size_t kPixelBytesShown = 8;
 
@@ -76,42 +74,6 @@ std::string MimicObjectData::attributeName(std::size_t index) const
 std::string MimicObjectData::objectTypeName() const
 {
     return className.empty() ? std::string("MimicObject") : className;
-}
-
-void MimicObjectData::touch()
-{
-    lastUpdateTime = Clock::nowTicks();
-}
-
-void MimicObjectData::markRemoved()
-{
-    removed = true;
-    removalTime = Clock::nowTicks();
-}
-
-void MimicObjectData::setEnumerationMapping(const EnumerationMapping* mapping)
-{
-    enumerationMapping = mapping;
-}
-
-void MimicObjectData::recordUpdate(std::uint64_t bytes)
-{
-    SixtySecondSpanRule::recordUpdate(updateHistory, lastUpdateTime, bytes);
-}
-
-void MimicObjectData::pruneUpdateHistory()
-{
-    SixtySecondSpanRule::pruneUpdateHistory(updateHistory);
-}
-
-double MimicObjectData::bytesPerSecond()
-{
-    return SixtySecondSpanRule::bytesPerSecond(updateHistory);
-}
-
-double MimicObjectData::updatesPerSecond()
-{
-    return SixtySecondSpanRule::updatesPerSecond(updateHistory, kMinimumSamplesForUpdateRate);
 }
 
 bool MimicObjectData::decodeAppearance(const rti1516e::VariableLengthData& value, MimicAppearance& target)

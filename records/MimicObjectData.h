@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/AttributeHistoryTracker.h"
+#include "records/RecordFrame.h"
 
 #include "RTI/Handle.h"
 #include "RTI/VariableLengthData.h"
@@ -53,7 +53,7 @@ struct MimicCharacterPatches
 // The record of one HLAobjectRoot.MimicObject instance, a simulated human character. The packed attributes
 // are kept twice: the raw bytes last received (the *Data strings, which may hold NULs) and the decoded form.
 // Sixty-second span update rates; the updates rate needs two samples.
-struct MimicObjectData : public AttributeHistoryTracker
+struct MimicObjectData : public SixtySecondSpanFrame<2>, public EnumerationMappingSlot
 {
     MimicObjectData();
     ~MimicObjectData() override;
@@ -61,9 +61,6 @@ struct MimicObjectData : public AttributeHistoryTracker
     std::string attributeName(std::size_t index) const override;
     std::string objectTypeName() const override;
 
-    std::string instanceName;
-    std::string className;
-    rti1516e::ObjectClassHandle classHandle;
     std::string objectIdentifier;
     std::string entityIdentifier; // "site.application.entity"
     std::string characterType;
@@ -79,20 +76,6 @@ struct MimicObjectData : public AttributeHistoryTracker
     float bodyWeight = 0.0f;
     std::string characterPatchesData;
     MimicCharacterPatches characterPatches;
-    std::int64_t lastUpdateTime = 0; // ticks; 0 until the first touch
-    std::int64_t removalTime = 0;
-    std::vector<UpdateSample> updateHistory;
-    bool removed = false;
-    const EnumerationMapping* enumerationMapping = nullptr; // the federate's; not owned
-
-    void touch();
-    void markRemoved();
-    void setEnumerationMapping(const EnumerationMapping* mapping);
-    void recordUpdate(std::uint64_t bytes);
-    void pruneUpdateHistory();
-    // Both prune first.
-    double bytesPerSecond();
-    double updatesPerSecond();
 
     // Length-prefixed body text; then every NUL-ended run of printable ASCII, in order, is body, head, item
     // and accessories. False, target untouched, for an empty value or a broken length prefix.

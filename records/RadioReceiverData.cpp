@@ -1,14 +1,5 @@
 #include "records/RadioReceiverData.h"
 
-#include "records/Clock.h"
-
-namespace {
-
-// One sample is enough for a radio's updates rate.
-constexpr std::size_t kMinimumSamplesForUpdateRate = 1;
-
-} // namespace
-
 RadioReceiverData::RadioReceiverData() = default;
 
 RadioReceiverData::~RadioReceiverData() = default;
@@ -21,37 +12,6 @@ std::string RadioReceiverData::attributeName(std::size_t) const
 std::string RadioReceiverData::objectTypeName() const
 {
     return className;
-}
-
-void RadioReceiverData::touch()
-{
-    lastUpdateTime = Clock::nowTicks();
-}
-
-void RadioReceiverData::markRemoved()
-{
-    removed = true;
-    removalTime = Clock::nowTicks();
-}
-
-void RadioReceiverData::recordUpdate(std::uint64_t bytes)
-{
-    SixtySecondSpanRule::recordUpdate(updateHistory, lastUpdateTime, bytes);
-}
-
-void RadioReceiverData::pruneUpdateHistory()
-{
-    SixtySecondSpanRule::pruneUpdateHistory(updateHistory);
-}
-
-double RadioReceiverData::bytesPerSecond()
-{
-    return SixtySecondSpanRule::bytesPerSecond(updateHistory);
-}
-
-double RadioReceiverData::updatesPerSecond()
-{
-    return SixtySecondSpanRule::updatesPerSecond(updateHistory, kMinimumSamplesForUpdateRate);
 }
 
 std::string RadioReceiverData::formatEntityIdentifier() const

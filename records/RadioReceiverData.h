@@ -3,8 +3,9 @@
 #include "records/RadioTransmitterData.h"
 
 // The record of one HLAobjectRoot.EmbeddedSystem.RadioReceiver instance. The federate's store keys it by
-// instance handle; it holds none itself. Sixty-second span update rates.
-struct RadioReceiverData : public AttributeHistoryTracker
+// instance handle; it holds none itself. Sixty-second span update rates; one sample is enough for the updates
+// rate.
+struct RadioReceiverData : public SixtySecondSpanFrame<1>
 {
     RadioReceiverData();
     ~RadioReceiverData() override;
@@ -14,9 +15,6 @@ struct RadioReceiverData : public AttributeHistoryTracker
     // className as stored, also when empty.
     std::string objectTypeName() const override;
 
-    std::string instanceName;
-    std::string className;
-    rti1516e::ObjectClassHandle classHandle;
     EntityIdentifier entityIdentifier;
     std::string hostObjectIdentifier; // instance name of the host object
     float relativePosition[3] = {0.0f, 0.0f, 0.0f}; // metres
@@ -24,18 +22,6 @@ struct RadioReceiverData : public AttributeHistoryTracker
     float receivedPower = 0.0f; // dBm
     std::string receivedTransmitterIdentifier; // instance name of the transmitter
     std::uint16_t receiverOperationalStatus = 0;
-    std::int64_t lastUpdateTime = 0; // ticks; 0 until the first touch
-    std::int64_t removalTime = 0;
-    std::vector<UpdateSample> updateHistory;
-    bool removed = false;
-
-    void touch();
-    void markRemoved();
-    void recordUpdate(std::uint64_t bytes);
-    void pruneUpdateHistory();
-    // Both prune first.
-    double bytesPerSecond();
-    double updatesPerSecond();
 
     std::string formatEntityIdentifier() const;
     std::string formatHostObjectIdentifier() const;

@@ -2,17 +2,9 @@
 
 #include "decoding/ByteOrder.h"
 #include "decoding/NumberText.h"
-#include "records/Clock.h"
 
 #include <cinttypes>
 #include <cstdio>
-
-namespace {
-
-// One sample is enough for a radio's updates rate.
-constexpr std::size_t kMinimumSamplesForUpdateRate = 1;
-
-} // namespace
 
 namespace radio {
 
@@ -54,37 +46,6 @@ std::string RadioTransmitterData::attributeName(std::size_t index) const
 std::string RadioTransmitterData::objectTypeName() const
 {
     return className.empty() ? std::string("RadioTransmitter") : className;
-}
-
-void RadioTransmitterData::touch()
-{
-    lastUpdateTime = Clock::nowTicks();
-}
-
-void RadioTransmitterData::markRemoved()
-{
-    removed = true;
-    removalTime = Clock::nowTicks();
-}
-
-void RadioTransmitterData::recordUpdate(std::uint64_t bytes)
-{
-    SixtySecondSpanRule::recordUpdate(updateHistory, lastUpdateTime, bytes);
-}
-
-void RadioTransmitterData::pruneUpdateHistory()
-{
-    SixtySecondSpanRule::pruneUpdateHistory(updateHistory);
-}
-
-double RadioTransmitterData::bytesPerSecond()
-{
-    return SixtySecondSpanRule::bytesPerSecond(updateHistory);
-}
-
-double RadioTransmitterData::updatesPerSecond()
-{
-    return SixtySecondSpanRule::updatesPerSecond(updateHistory, kMinimumSamplesForUpdateRate);
 }
 
 bool RadioTransmitterData::decodeAntennaPatterns(const rti1516e::VariableLengthData& value,

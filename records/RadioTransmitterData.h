@@ -1,7 +1,7 @@
 #pragma once
 
 #include "decoding/HlaReaders.h"
-#include "records/AttributeHistoryTracker.h"
+#include "records/RecordFrame.h"
 
 #include "RTI/Handle.h"
 #include "RTI/VariableLengthData.h"
@@ -43,8 +43,9 @@ std::string powerText(float dBm);
 } // namespace radio
 
 // The record of one HLAobjectRoot.EmbeddedSystem.RadioTransmitter instance. The federate's store keys it by
-// instance handle; it holds none itself. Sixty-second span update rates.
-struct RadioTransmitterData : public AttributeHistoryTracker
+// instance handle; it holds none itself. Sixty-second span update rates; one sample is enough for the updates
+// rate.
+struct RadioTransmitterData : public SixtySecondSpanFrame<1>
 {
     RadioTransmitterData();
     ~RadioTransmitterData() override;
@@ -52,9 +53,6 @@ struct RadioTransmitterData : public AttributeHistoryTracker
     std::string attributeName(std::size_t index) const override;
     std::string objectTypeName() const override;
 
-    std::string instanceName;
-    std::string className;
-    rti1516e::ObjectClassHandle classHandle;
     EntityIdentifier entityIdentifier;
     std::string hostObjectIdentifier; // instance name of the host object
     float relativePosition[3] = {0.0f, 0.0f, 0.0f}; // metres
@@ -75,18 +73,6 @@ struct RadioTransmitterData : public AttributeHistoryTracker
     std::uint8_t transmitterOperationalStatus = 0;
     float transmittedPower = 0.0f; // dBm
     WorldLocation worldLocation;   // geocentric metres
-    std::int64_t lastUpdateTime = 0; // ticks; 0 until the first touch
-    std::int64_t removalTime = 0;
-    std::vector<UpdateSample> updateHistory;
-    bool removed = false;
-
-    void touch();
-    void markRemoved();
-    void recordUpdate(std::uint64_t bytes);
-    void pruneUpdateHistory();
-    // Both prune first.
-    double bytesPerSecond();
-    double updatesPerSecond();
 
     // uint32 element count (not used further), then the rest of the value kept as one blob. False, field
     // untouched, under 4 bytes.

@@ -2,7 +2,6 @@
 
 #include "decoding/ByteOrder.h"
 #include "decoding/NumberText.h"
-#include "records/Clock.h"
 
 namespace {
 
@@ -33,10 +32,7 @@ bool SearchLightDecoder::decodeUInt32(const rti1516e::VariableLengthData& value,
     return true;
 }
 
-SearchLightData::SearchLightData()
-    : lastUpdateTime(Clock::nowTicks())
-{
-}
+SearchLightData::SearchLightData() = default;
 
 SearchLightData::~SearchLightData() = default;
 
@@ -48,42 +44,6 @@ std::string SearchLightData::attributeName(std::size_t index) const
 std::string SearchLightData::objectTypeName() const
 {
     return className.empty() ? std::string("SearchLight") : className;
-}
-
-void SearchLightData::touch()
-{
-    lastUpdateTime = Clock::nowTicks();
-}
-
-void SearchLightData::markRemoved()
-{
-    removed = true;
-    removalTime = Clock::nowTicks();
-}
-
-void SearchLightData::setEnumerationMapping(const EnumerationMapping* mapping)
-{
-    enumerationMapping = mapping;
-}
-
-void SearchLightData::recordUpdate(std::uint64_t bytes)
-{
-    TenSecondWindowRule::recordUpdate(updateHistory, bytes);
-}
-
-void SearchLightData::pruneUpdateHistory()
-{
-    TenSecondWindowRule::pruneUpdateHistory(updateHistory);
-}
-
-double SearchLightData::bytesPerSecond() const
-{
-    return TenSecondWindowRule::bytesPerSecond(updateHistory);
-}
-
-double SearchLightData::updatesPerSecond() const
-{
-    return TenSecondWindowRule::updatesPerSecond(updateHistory);
 }
 
 std::string SearchLightData::formatHostObjectIdentifier() const

@@ -15,7 +15,7 @@ public:
 };
 
 // The record of one SearchLight instance. Ten-second window update rates.
-struct SearchLightData : public AttributeHistoryTracker
+struct SearchLightData : public TenSecondWindowFrame, public EnumerationMappingSlot
 {
     SearchLightData();
     ~SearchLightData() override;
@@ -23,10 +23,7 @@ struct SearchLightData : public AttributeHistoryTracker
     std::string attributeName(std::size_t index) const override;
     std::string objectTypeName() const override;
 
-    std::string instanceName;
-    std::string className;
     rti1516e::ObjectInstanceHandle instanceHandle;
-    rti1516e::ObjectClassHandle classHandle;
     std::string hostObjectIdentifier;
     EntityIdentifier entityIdentifier;
     std::string id;
@@ -42,19 +39,6 @@ struct SearchLightData : public AttributeHistoryTracker
     std::uint32_t color = 0;    // packed as SensorFieldOfViewData::color
     float coneAngle = 0.0f; // radians
     bool active = true;     // false once the instance is removed
-    bool removed = false;
-    std::int64_t lastUpdateTime = 0; // ticks; the construction time
-    std::int64_t removalTime = 0;
-    std::vector<UpdateSample> updateHistory;
-    const EnumerationMapping* enumerationMapping = nullptr; // the federate's; not owned
-
-    void touch();
-    void markRemoved();
-    void setEnumerationMapping(const EnumerationMapping* mapping);
-    void recordUpdate(std::uint64_t bytes);
-    void pruneUpdateHistory();
-    double bytesPerSecond() const;
-    double updatesPerSecond() const;
 
     std::string formatHostObjectIdentifier() const;
     std::string formatEntityIdentifier() const;

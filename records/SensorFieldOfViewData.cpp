@@ -2,7 +2,6 @@
 
 #include "decoding/ByteOrder.h"
 #include "decoding/NumberText.h"
-#include "records/Clock.h"
 
 #include <iterator>
 
@@ -162,10 +161,7 @@ std::string colorText(std::uint32_t color)
 
 } // namespace aimable
 
-SensorFieldOfViewData::SensorFieldOfViewData()
-    : lastUpdateTime(Clock::nowTicks())
-{
-}
+SensorFieldOfViewData::SensorFieldOfViewData() = default;
 
 SensorFieldOfViewData::~SensorFieldOfViewData() = default;
 
@@ -177,42 +173,6 @@ std::string SensorFieldOfViewData::attributeName(std::size_t index) const
 std::string SensorFieldOfViewData::objectTypeName() const
 {
     return className.empty() ? std::string("SensorFieldOfView") : className;
-}
-
-void SensorFieldOfViewData::touch()
-{
-    lastUpdateTime = Clock::nowTicks();
-}
-
-void SensorFieldOfViewData::markRemoved()
-{
-    removed = true;
-    removalTime = Clock::nowTicks();
-}
-
-void SensorFieldOfViewData::setEnumerationMapping(const EnumerationMapping* mapping)
-{
-    enumerationMapping = mapping;
-}
-
-void SensorFieldOfViewData::recordUpdate(std::uint64_t bytes)
-{
-    TenSecondWindowRule::recordUpdate(updateHistory, bytes);
-}
-
-void SensorFieldOfViewData::pruneUpdateHistory()
-{
-    TenSecondWindowRule::pruneUpdateHistory(updateHistory);
-}
-
-double SensorFieldOfViewData::bytesPerSecond() const
-{
-    return TenSecondWindowRule::bytesPerSecond(updateHistory);
-}
-
-double SensorFieldOfViewData::updatesPerSecond() const
-{
-    return TenSecondWindowRule::updatesPerSecond(updateHistory);
 }
 
 std::string SensorFieldOfViewData::formatHostObjectIdentifier() const

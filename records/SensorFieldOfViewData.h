@@ -1,7 +1,7 @@
 #pragma once
 
 #include "decoding/HlaReaders.h"
-#include "records/AttributeHistoryTracker.h"
+#include "records/RecordFrame.h"
 
 #include "RTI/Handle.h"
 #include "RTI/VariableLengthData.h"
@@ -61,7 +61,7 @@ std::string colorText(std::uint32_t color);
 
 // The record of one SensorFieldOfView instance. Angles are radians, distances metres. Ten-second window
 // update rates.
-struct SensorFieldOfViewData : public AttributeHistoryTracker
+struct SensorFieldOfViewData : public TenSecondWindowFrame, public EnumerationMappingSlot
 {
     SensorFieldOfViewData();
     ~SensorFieldOfViewData() override;
@@ -69,10 +69,7 @@ struct SensorFieldOfViewData : public AttributeHistoryTracker
     std::string attributeName(std::size_t index) const override;
     std::string objectTypeName() const override;
 
-    std::string instanceName;
-    std::string className;
     rti1516e::ObjectInstanceHandle instanceHandle;
-    rti1516e::ObjectClassHandle classHandle;
     std::string hostObjectIdentifier;
     EntityIdentifier entityIdentifier;
     std::string id;
@@ -94,19 +91,6 @@ struct SensorFieldOfViewData : public AttributeHistoryTracker
     double xHalfAngle = 0.0; // half angles of the rectangular pyramid
     double yHalfAngle = 0.0;
     bool active = true; // false once the instance is removed
-    bool removed = false;
-    std::int64_t lastUpdateTime = 0; // ticks; the construction time
-    std::int64_t removalTime = 0;
-    std::vector<UpdateSample> updateHistory;
-    const EnumerationMapping* enumerationMapping = nullptr; // the federate's; not owned
-
-    void touch();
-    void markRemoved();
-    void setEnumerationMapping(const EnumerationMapping* mapping);
-    void recordUpdate(std::uint64_t bytes);
-    void pruneUpdateHistory();
-    double bytesPerSecond() const;
-    double updatesPerSecond() const;
 
     std::string formatHostObjectIdentifier() const;
     std::string formatEntityIdentifier() const;

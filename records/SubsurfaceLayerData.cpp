@@ -1,11 +1,8 @@
 #include "records/SubsurfaceLayerData.h"
 
-#include "records/Clock.h"
-
 SubsurfaceLayerData::SubsurfaceLayerData()
     : weatherAreaIdentifierText(formatUniqueId(weatherAreaIdentifier))
 {
-    lastUpdateTime = creationTime = removalTime = Clock::nowTicks();
 }
 
 SubsurfaceLayerData::~SubsurfaceLayerData() = default;
@@ -18,16 +15,6 @@ std::string SubsurfaceLayerData::attributeName(std::size_t index) const
 std::string SubsurfaceLayerData::objectTypeName() const
 {
     return typeName.empty() ? std::string("SubsurfaceLayer") : typeName;
-}
-
-void SubsurfaceLayerData::recordUpdate(std::uint64_t bytes)
-{
-    StoredRateRule::recordUpdate(updateHistory, lastUpdateTime, updatesPerSecondValue, bytesPerSecondValue, bytes);
-}
-
-void SubsurfaceLayerData::pruneUpdateHistory()
-{
-    StoredRateRule::pruneUpdateHistory(updateHistory);
 }
 
 std::string SubsurfaceLayerData::formatBottomType(std::uint32_t code)

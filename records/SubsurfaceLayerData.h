@@ -5,35 +5,19 @@
 #include <vector>
 
 #include "RTI/Handle.h"
-#include "records/AttributeHistoryTracker.h"
+#include "records/RecordFrame.h"
 #include "records/EnvironmentLayerTypes.h"
 
 // The last reflected state of one SubsurfaceLayer (or ZEX_SubsurfaceLayer) instance. Update processing writes
 // the members directly; the record only keeps its update rates (stored-rate rule).
-struct SubsurfaceLayerData : public AttributeHistoryTracker {
+struct SubsurfaceLayerData : public EnvironmentLayerFrame {
     SubsurfaceLayerData();
     ~SubsurfaceLayerData() override;
 
     std::string attributeName(std::size_t index) const override;
     std::string objectTypeName() const override;
 
-    // Sets lastUpdateTime, appends {now, bytes}, keeps the last 10 s and stores the two rates of that window.
-    void recordUpdate(std::uint64_t bytes);
-    // Drops samples older than 10 s; the stored rates stay.
-    void pruneUpdateHistory();
-
     static std::string formatBottomType(std::uint32_t code);
-
-    rti1516e::ObjectInstanceHandle instanceHandle;
-    rti1516e::ObjectClassHandle classHandle;
-    std::string typeName;
-    std::string className;
-    std::string instanceName;
-    std::uint8_t uniqueId[16] = {};
-    std::string name;
-    std::uint8_t serviceId[16] = {};
-    std::string serviceIdText;
-    std::string geoReference;
 
     float temperature = 0.0f; // degrees Celsius
     LayerStruct layer;
@@ -42,14 +26,6 @@ struct SubsurfaceLayerData : public AttributeHistoryTracker {
     std::uint32_t bottomType = 0;
     std::string layerText;
     std::string currentText;
-
-    std::vector<UpdateSample> updateHistory;
-    double updatesPerSecondValue = 0.0;
-    double bytesPerSecondValue = 0.0;
-    std::int64_t lastUpdateTime = 0;
-    bool removed = false;
-    std::int64_t creationTime = 0;
-    std::int64_t removalTime = 0;
 
     // ZEX_SubsurfaceLayer
     float visibilityRange = 0.0f; // m

@@ -1,11 +1,6 @@
 #include "records/TroposphereLayerData.h"
 
-#include "records/Clock.h"
-
-TroposphereLayerData::TroposphereLayerData()
-{
-    lastUpdateTime = creationTime = removalTime = Clock::nowTicks();
-}
+TroposphereLayerData::TroposphereLayerData() = default;
 
 TroposphereLayerData::~TroposphereLayerData() = default;
 
@@ -17,14 +12,4 @@ std::string TroposphereLayerData::attributeName(std::size_t index) const
 std::string TroposphereLayerData::objectTypeName() const
 {
     return typeName.empty() ? std::string("TroposphereLayer") : typeName;
-}
-
-void TroposphereLayerData::recordUpdate(std::uint64_t bytes)
-{
-    StoredRateRule::recordUpdate(updateHistory, lastUpdateTime, updatesPerSecondValue, bytesPerSecondValue, bytes);
-}
-
-void TroposphereLayerData::pruneUpdateHistory()
-{
-    StoredRateRule::pruneUpdateHistory(updateHistory);
 }

@@ -2,7 +2,6 @@
 
 #include "decoding/EnumerationTexts.h"
 #include "decoding/NumberText.h"
-#include "records/Clock.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -90,10 +89,7 @@ std::string wfdFlagsText(std::uint32_t flags)
     return text + " (" + names + ")";
 }
 
-WfdExtendedAttributesData::WfdExtendedAttributesData()
-    : lastUpdateTime(Clock::nowTicks())
-{
-}
+WfdExtendedAttributesData::WfdExtendedAttributesData() = default;
 
 WfdExtendedAttributesData::~WfdExtendedAttributesData() = default;
 
@@ -105,42 +101,6 @@ std::string WfdExtendedAttributesData::attributeName(std::size_t index) const
 std::string WfdExtendedAttributesData::objectTypeName() const
 {
     return className.empty() ? std::string("WfdExtendedAttributes") : className;
-}
-
-void WfdExtendedAttributesData::touch()
-{
-    lastUpdateTime = Clock::nowTicks();
-}
-
-void WfdExtendedAttributesData::markRemoved()
-{
-    removed = true;
-    removalTime = Clock::nowTicks();
-}
-
-void WfdExtendedAttributesData::setEnumerationMapping(const EnumerationMapping* mapping)
-{
-    enumerationMapping = mapping;
-}
-
-void WfdExtendedAttributesData::recordUpdate(std::uint64_t bytes)
-{
-    TenSecondWindowRule::recordUpdate(updateHistory, bytes);
-}
-
-void WfdExtendedAttributesData::pruneUpdateHistory()
-{
-    TenSecondWindowRule::pruneUpdateHistory(updateHistory);
-}
-
-double WfdExtendedAttributesData::bytesPerSecond() const
-{
-    return TenSecondWindowRule::bytesPerSecond(updateHistory);
-}
-
-double WfdExtendedAttributesData::updatesPerSecond() const
-{
-    return TenSecondWindowRule::updatesPerSecond(updateHistory);
 }
 
 std::string WfdExtendedAttributesData::formatAssociatedObjectIdentifier() const

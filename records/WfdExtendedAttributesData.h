@@ -1,7 +1,7 @@
 #pragma once
 
 #include "decoding/HlaReaders.h"
-#include "records/AttributeHistoryTracker.h"
+#include "records/RecordFrame.h"
 
 #include "RTI/Handle.h"
 #include "RTI/VariableLengthData.h"
@@ -74,7 +74,7 @@ std::string rangePropertyTypeName(std::uint32_t code);
 std::string wfdFlagsText(std::uint32_t flags);
 
 // The record of one HLAobjectRoot.WfdExtendedAttributes instance. Ten-second window update rates.
-struct WfdExtendedAttributesData : public AttributeHistoryTracker
+struct WfdExtendedAttributesData : public TenSecondWindowFrame, public EnumerationMappingSlot
 {
     WfdExtendedAttributesData();
     ~WfdExtendedAttributesData() override;
@@ -82,10 +82,7 @@ struct WfdExtendedAttributesData : public AttributeHistoryTracker
     std::string attributeName(std::size_t index) const override;
     std::string objectTypeName() const override;
 
-    std::string instanceName;
-    std::string className;
     rti1516e::ObjectInstanceHandle instanceHandle;
-    rti1516e::ObjectClassHandle classHandle;
     std::string associatedObjectIdentifier; // instance name of the host object
     std::uint8_t objectDataVersion = 0;
     std::uint32_t propertyVersion = 0;
@@ -105,19 +102,6 @@ struct WfdExtendedAttributesData : public AttributeHistoryTracker
     std::vector<WfdRangeItem> rangeItems;
     std::vector<WfdExtendedAttribute> extendedAttributes;
     bool active = true; // false once the instance is removed
-    bool removed = false;
-    std::int64_t lastUpdateTime = 0; // ticks; the construction time
-    std::int64_t removalTime = 0;
-    std::vector<UpdateSample> updateHistory;
-    const EnumerationMapping* enumerationMapping = nullptr; // the federate's; not owned
-
-    void touch();
-    void markRemoved();
-    void setEnumerationMapping(const EnumerationMapping* mapping);
-    void recordUpdate(std::uint64_t bytes);
-    void pruneUpdateHistory();
-    double bytesPerSecond() const;
-    double updatesPerSecond() const;
 
     // Single values: "N/A" when empty or 0.
     std::string formatAssociatedObjectIdentifier() const;
