@@ -2,6 +2,7 @@
 
 #include "decoding/HlaReaders.h"
 #include "federate/FederateText.h"
+#include "processing/ReflectionRows.h"
 #include "records/AggregateData.h"
 #include "records/NameHash.h"
 
@@ -44,20 +45,16 @@ Texts listField(std::vector<std::string>& list, const char* label, const Value& 
 // Multi-byte numbers are read least significant byte first.
 std::string unknownAggregateValueText(const Value& value)
 {
-    const auto* bytes = static_cast<const unsigned char*>(value.data());
-    const std::size_t size = value.size();
-    if (size > 8)
-        return "LargeBinary[" + std::to_string(size) + " bytes]";
-    if (size == 1)
-        return "UInt8: " + std::to_string(bytes[0]);
-    if (size == 2)
-        return "UInt16: " + std::to_string(bytes[0] | (bytes[1] << 8));
-    if (size == 4)
-        return "UInt32: " + std::to_string(static_cast<std::uint32_t>(bytes[0]) |
-                                           (static_cast<std::uint32_t>(bytes[1]) << 8) |
-                                           (static_cast<std::uint32_t>(bytes[2]) << 16) |
-                                           (static_cast<std::uint32_t>(bytes[3]) << 24));
-    return "Binary[" + std::to_string(size) + " bytes]";
+    const auto bytes = reflection::bytesOf(value);
+    if (bytes.size > 8)
+        return "LargeBinary[" + std::to_string(bytes.size) + " bytes]";
+    if (bytes.size == 1)
+        return "UInt8: " + std::to_string(bytes.data[0]);
+    if (bytes.size == 2)
+        return "UInt16: " + std::to_string(reflection::loadLE16(bytes.data));
+    if (bytes.size == 4)
+        return "UInt32: " + std::to_string(zexbytes::loadLE32(bytes.data));
+    return "Binary[" + std::to_string(bytes.size) + " bytes]";
 }
 
 } // namespace
@@ -166,11 +163,9 @@ void HlaFederate::reflectAggregate(rti1516e::ObjectInstanceHandle instance, std:
         return stored && (this->*stored).isValid() && this->*stored == reflected;
     };
 
-    std::uint64_t totalBytes = 0;
     for (const auto& attribute : values) {
         const rti1516e::AttributeHandle handle = attribute.first;
         const Value& value = attribute.second;
-        totalBytes += value.size();
 
         const Row* row = nullptr;
         for (const Row& candidate : rows) {
@@ -201,13 +196,6 @@ void HlaFederate::reflectAggregate(rti1516e::ObjectInstanceHandle instance, std:
                                       value.size(), false);
     }
 
-    record->recordUpdate(totalBytes);
-    record->touch();
-
-    const auto className = m_instanceClassNames.find(instance);
-    const QString name = QString::fromStdString(record->instanceName);
-    emit aggregateUpdated(name);
-    emit entityUpdatedWithClass(name, className == m_instanceClassNames.end()
-                                          ? QString("AggregateEntity")
-                                          : QString::fromStdString(className->second));
+    reflection::stampAndAnnounce(*this, *record, values, &HlaFederate::aggregateUpdated, m_instanceClassNames, instance,
+                                 "AggregateEntity");
 }

@@ -48,11 +48,6 @@ void decodeRelativePosition(const Value& value, double out[3])
         out[i] = static_cast<double>(position[i]);
 }
 
-std::string dottedIdentifier(const EntityIdentifier& id)
-{
-    return std::to_string(id.site) + "." + std::to_string(id.application) + "." + std::to_string(id.entity);
-}
-
 // The rows the search light and the laser light share, from HostObjectIdentifier to EntityIdentifier; the
 // handles are the kind's own.
 struct BeamHandles
@@ -104,11 +99,19 @@ std::vector<Row<Record>> joined(std::vector<Row<Record>> first, const std::vecto
     return first;
 }
 
-QString className(std::map<rti1516e::ObjectInstanceHandle, std::string>& classNames,
-                  rti1516e::ObjectInstanceHandle instance)
+// The end of a sensor or light reflect: eight bytes per reflected attribute, whatever the values hold, and the
+// class-name table read with its subscript, so an instance the table does not know gains an empty entry and is
+// announced without a class.
+template <typename Aimable>
+void stampAndAnnounceAimable(HlaFederate& federate, Aimable& record, const rti1516e::AttributeHandleValueMap& values,
+                             void (HlaFederate::*kindUpdated)(QString),
+                             std::map<rti1516e::ObjectInstanceHandle, std::string>& classNames,
+                             rti1516e::ObjectInstanceHandle instance)
 {
-    // The subscript: an instance the table does not know gains an empty entry and is announced without one.
-    return QString::fromStdString(classNames[instance]);
+    record.touch();
+    record.recordUpdate(8 * static_cast<std::uint64_t>(values.size()));
+    reflection::announceUpdate(federate, kindUpdated, record.instanceName,
+                               QString::fromStdString(classNames[instance]));
 }
 
 } // namespace
@@ -137,7 +140,7 @@ void HlaFederate::reflectWfdExtendedAttributes(rti1516e::ObjectInstanceHandle in
              if (v.size() >= 6)
                  decodeEntityIdentifier(v, r.associatedEntityIdentifier);
          },
-         [](const R& r) { return dottedIdentifier(r.associatedEntityIdentifier); }},
+         [](const R& r) { return formatEntityIdentifier(r.associatedEntityIdentifier); }},
         {&HlaFederate::m_wfdExtendedAttributesObjectLabelHandle,
          [](R& r, const Value& v) { decodeClearableText(v, r.objectLabel); }, [](const R& r) { return r.objectLabel; }},
         {&HlaFederate::m_wfdExtendedAttributesEchelonIdHandle,
@@ -187,19 +190,11 @@ void HlaFederate::reflectWfdExtendedAttributes(rti1516e::ObjectInstanceHandle in
          [](R& r, const Value& v) { decodeList(v, r.extendedAttributes, D::decodeExtendedAttributes); }},
     };
 
-    reflection::applyRows(
-        *this, rows, *record, values,
-        [&](rti1516e::AttributeHandle handle, const std::string& before, const std::string& after,
-            std::uint64_t size) { recordAttributeUpdate(record, record->classHandle, handle, before, after, size); },
-        [](rti1516e::AttributeHandle, const Value&) {});
+    const auto named = [&](auto&&... entry) { recordAttributeUpdate(record, record->classHandle, entry...); };
+    reflection::applyRows(*this, rows, *record, values, named, reflection::ignoreUnmatched);
 
-    record->recordUpdate(reflection::totalBytes(values));
-    record->touch();
-
-    const QString name = QString::fromStdString(record->instanceName);
-    emit wfdExtendedAttributesUpdated(name);
-    emit entityUpdatedWithClass(
-        name, reflection::classNameOr(m_instanceClassNames, instance, "HLAobjectRoot.WfdExtendedAttributes"));
+    reflection::stampAndAnnounce(*this, *record, values, &HlaFederate::wfdExtendedAttributesUpdated,
+                                 m_instanceClassNames, instance, "HLAobjectRoot.WfdExtendedAttributes");
 }
 
 void HlaFederate::reflectSensorFieldOfView(rti1516e::ObjectInstanceHandle instance,
@@ -267,19 +262,11 @@ void HlaFederate::reflectSensorFieldOfView(rti1516e::ObjectInstanceHandle instan
          [](const R& r) { return r.formatPowerOn(); }},
     };
 
-    reflection::applyRows(
-        *this, rows, *record, values,
-        [&](rti1516e::AttributeHandle handle, const std::string& before, const std::string& after,
-            std::uint64_t size) { recordAttributeUpdate(record, record->classHandle, handle, before, after, size); },
-        [](rti1516e::AttributeHandle, const Value&) {});
+    const auto named = [&](auto&&... entry) { recordAttributeUpdate(record, record->classHandle, entry...); };
+    reflection::applyRows(*this, rows, *record, values, named, reflection::ignoreUnmatched);
 
-    // Eight bytes per reflected attribute, whatever the values hold.
-    record->touch();
-    record->recordUpdate(8 * static_cast<std::uint64_t>(values.size()));
-
-    const QString name = QString::fromStdString(record->instanceName);
-    emit sensorFieldOfViewUpdated(name);
-    emit entityUpdatedWithClass(name, className(m_instanceClassNames, instance));
+    stampAndAnnounceAimable(*this, *record, values, &HlaFederate::sensorFieldOfViewUpdated, m_instanceClassNames,
+                            instance);
 }
 
 void HlaFederate::reflectSearchLight(rti1516e::ObjectInstanceHandle instance, std::shared_ptr<SearchLightData> record,
@@ -311,18 +298,10 @@ void HlaFederate::reflectSearchLight(rti1516e::ObjectInstanceHandle instance, st
              [](const R& r) { return r.formatConeAngle(); }},
         });
 
-    reflection::applyRows(
-        *this, rows, *record, values,
-        [&](rti1516e::AttributeHandle handle, const std::string& before, const std::string& after,
-            std::uint64_t size) { recordAttributeUpdate(record, record->classHandle, handle, before, after, size); },
-        [](rti1516e::AttributeHandle, const Value&) {});
+    const auto named = [&](auto&&... entry) { recordAttributeUpdate(record, record->classHandle, entry...); };
+    reflection::applyRows(*this, rows, *record, values, named, reflection::ignoreUnmatched);
 
-    record->touch();
-    record->recordUpdate(8 * static_cast<std::uint64_t>(values.size()));
-
-    const QString name = QString::fromStdString(record->instanceName);
-    emit searchLightUpdated(name);
-    emit entityUpdatedWithClass(name, className(m_instanceClassNames, instance));
+    stampAndAnnounceAimable(*this, *record, values, &HlaFederate::searchLightUpdated, m_instanceClassNames, instance);
 }
 
 void HlaFederate::reflectLaserLight(rti1516e::ObjectInstanceHandle instance, std::shared_ptr<LaserLightData> record,
@@ -349,16 +328,8 @@ void HlaFederate::reflectLaserLight(rti1516e::ObjectInstanceHandle instance, std
              [](const R& r) { return numberText(r.wavelength); }},
         });
 
-    reflection::applyRows(
-        *this, rows, *record, values,
-        [&](rti1516e::AttributeHandle handle, const std::string& before, const std::string& after,
-            std::uint64_t size) { recordAttributeUpdate(record, record->classHandle, handle, before, after, size); },
-        [](rti1516e::AttributeHandle, const Value&) {});
+    const auto named = [&](auto&&... entry) { recordAttributeUpdate(record, record->classHandle, entry...); };
+    reflection::applyRows(*this, rows, *record, values, named, reflection::ignoreUnmatched);
 
-    record->touch();
-    record->recordUpdate(8 * static_cast<std::uint64_t>(values.size()));
-
-    const QString name = QString::fromStdString(record->instanceName);
-    emit laserLightUpdated(name);
-    emit entityUpdatedWithClass(name, className(m_instanceClassNames, instance));
+    stampAndAnnounceAimable(*this, *record, values, &HlaFederate::laserLightUpdated, m_instanceClassNames, instance);
 }

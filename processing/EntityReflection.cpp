@@ -2,6 +2,7 @@
 
 #include "decoding/NumberText.h"
 #include "federate/FederateText.h"
+#include "processing/ReflectionRows.h"
 #include "records/EntityData.h"
 #include "records/NameHash.h"
 #include "registry/AttributeConfigRegistry.h"
@@ -44,36 +45,22 @@ bool contains(const std::string& text, const char* part)
 // double is printed as "%f" would in the C locale, not the user's locale that Qt installs.
 std::string unknownEntityValueText(const rti1516e::VariableLengthData& value)
 {
-    const auto* bytes = static_cast<const unsigned char*>(value.data());
-    const std::size_t size = value.size();
-    if (size == 4) {
-        std::uint32_t number = 0;
-        for (std::size_t i = 4; i-- > 0;)
-            number = (number << 8) | bytes[i];
-        return "UInt32: " + std::to_string(number);
+    const auto bytes = reflection::bytesOf(value);
+    if (bytes.size == 4)
+        return "UInt32: " + std::to_string(zexbytes::loadLE32(bytes.data));
+    if (bytes.size == 8) {
+        const std::uint64_t bits =
+            (std::uint64_t(zexbytes::loadLE32(bytes.data + 4)) << 32) | zexbytes::loadLE32(bytes.data);
+        return "Double: " + fixedText(zexbytes::bitsToDouble(bits), 6);
     }
-    if (size == 8) {
-        std::uint64_t bits = 0;
-        for (std::size_t i = 8; i-- > 0;)
-            bits = (bits << 8) | bytes[i];
-        double number = 0.0;
-        std::memcpy(&number, &bits, sizeof number);
-        return "Double: " + fixedText(number, 6);
+    if (bytes.size == 1)
+        return "Byte: " + std::to_string(bytes.data[0]);
+    if (bytes.size >= 1 && bytes.size <= 255) {
+        const std::string text = reflection::printableTextSummary(bytes);
+        if (!text.empty())
+            return text;
     }
-    if (size == 1)
-        return "Byte: " + std::to_string(bytes[0]);
-    if (size >= 1 && size <= 255) {
-        bool printable = true;
-        for (std::size_t i = 0; i < size && printable; ++i)
-            printable = bytes[i] == 0 || (bytes[i] >= 32 && bytes[i] <= 126);
-        if (printable) {
-            const auto* end = std::find(bytes, bytes + size, 0);
-            const std::string text(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(end - bytes));
-            if (!text.empty())
-                return "String: \"" + text + "\"";
-        }
-    }
-    return "[Binary data: " + std::to_string(size) + " bytes]";
+    return reflection::binaryDataText(bytes.size);
 }
 
 } // namespace
@@ -244,18 +231,8 @@ void HlaFederate::handleBaseEntityAttributeUpdate(rti1516e::ObjectInstanceHandle
 void HlaFederate::reflectEntity(rti1516e::ObjectInstanceHandle instance, const AttributeValues& values)
 {
     const auto entity = getOrCreateEntity(instance);
-    std::uint64_t totalBytes = 0;
-    for (const auto& attribute : values) {
-        totalBytes += attribute.second.size();
+    for (const auto& attribute : values)
         handleBaseEntityAttributeUpdate(instance, attribute.first, attribute.second);
-    }
-    entity->recordUpdate(totalBytes);
-    entity->touch();
-
-    const auto className = m_instanceClassNames.find(instance);
-    const QString name = QString::fromStdString(entity->instanceName);
-    emit entityUpdated(name);
-    emit entityUpdatedWithClass(name, className == m_instanceClassNames.end()
-                                          ? QString("BaseEntity")
-                                          : QString::fromStdString(className->second));
+    reflection::stampAndAnnounce(*this, *entity, values, &HlaFederate::entityUpdated, m_instanceClassNames, instance,
+                                 "BaseEntity");
 }

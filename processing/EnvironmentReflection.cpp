@@ -60,7 +60,7 @@ std::string environmentUnknownSummary(const Value& value)
 {
     const auto bytes = reflection::bytesOf(value);
     if (bytes.size == 2)
-        return "UInt16: " + std::to_string(bytes.data[0] | (bytes.data[1] << 8));
+        return "UInt16: " + std::to_string(reflection::loadLE16(bytes.data));
     if (bytes.size == 4)
         return "UInt32: " + std::to_string(zexbytes::loadLE32(bytes.data));
     if (bytes.size == 1)
@@ -126,25 +126,18 @@ void HlaFederate::reflectEnvironmentProcess(rti1516e::ObjectInstanceHandle insta
          recordsText, "RecData"},
     };
 
-    reflection::applyRows(
-        *this, rows, *record, values,
-        [](rti1516e::AttributeHandle, const std::string&, const std::string&, std::uint64_t) {},
-        [&](rti1516e::AttributeHandle handle, const Value& value) {
-            const std::string text = reflection::handleText(handle);
-            record->recordAttributeChange("EnvProcess_UnknownAttr_" + text, record->objectTypeName(),
-                                          "[Previous value not tracked]", environmentUnknownSummary(value),
-                                          fnv1a64(text), value.size(), false);
-            emit debugMessage(QString("EnvironmentProcess %1 - Unrecognized attribute handle: %2 (tracked in history)")
-                                  .arg(QString::fromStdString(record->instanceName), QString::fromStdString(text)));
-        });
+    reflection::applyRows(*this, rows, *record, values, reflection::noNamedRows,
+                          [&](rti1516e::AttributeHandle handle, const Value& value) {
+                              reflection::trackUnrecognised(*this, *record, handle, value, "EnvProcess",
+                                                            "EnvironmentProcess", record->objectTypeName(),
+                                                            environmentUnknownSummary(value));
+                          });
 
     // The record keeps the samples of the last 10 s, so a long exercise does not grow its history.
     record->recordUpdate(reflection::totalBytes(values));
     record->lastUpdateTime = Clock::nowTicks();
-
-    const QString name = QString::fromStdString(record->instanceName);
-    emit entityUpdated(name);
-    emit entityUpdatedWithClass(name, reflection::classNameOr(m_instanceClassNames, instance, "EnvironmentProcess"));
+    reflection::announceUpdate(*this, &HlaFederate::entityUpdated, record->instanceName,
+                               reflection::classNameOr(m_instanceClassNames, instance, "EnvironmentProcess"));
 }
 
 void HlaFederate::reflectTroposphereLayer(rti1516e::ObjectInstanceHandle instance,
@@ -203,15 +196,8 @@ void HlaFederate::reflectTroposphereLayer(rti1516e::ObjectInstanceHandle instanc
             reflection::weatherAreaRow<R>(&HlaFederate::m_zexTroposphereLayerWfdWeatherAreaIdentifierHandle),
         });
 
-    reflection::applyLayerRows(*this, rows, *record, values, "TroposphereLayer",
-                               [&](rti1516e::AttributeHandle handle, const std::string& before,
-                                   const std::string& after, std::uint64_t size) {
-                                   recordAttributeUpdate(record, record->classHandle, handle, before, after, size);
-                               });
-
-    const QString name = QString::fromStdString(record->instanceName);
-    emit entityUpdated(name);
-    emit entityUpdatedWithClass(name, reflection::classNameOr(m_instanceClassNames, instance, "TroposphereLayer"));
+    const auto named = [&](auto&&... entry) { recordAttributeUpdate(record, record->classHandle, entry...); };
+    reflection::reflectLayer(*this, rows, *record, values, "TroposphereLayer", named, m_instanceClassNames, instance);
 }
 
 void HlaFederate::reflectSubsurfaceLayer(rti1516e::ObjectInstanceHandle instance,
@@ -251,13 +237,6 @@ void HlaFederate::reflectSubsurfaceLayer(rti1516e::ObjectInstanceHandle instance
             reflection::weatherAreaRow<R>(&HlaFederate::m_zexSubsurfaceLayerWfdWeatherAreaIdentifierHandle),
         });
 
-    reflection::applyLayerRows(*this, rows, *record, values, "SubsurfaceLayer",
-                               [&](rti1516e::AttributeHandle handle, const std::string& before,
-                                   const std::string& after, std::uint64_t size) {
-                                   recordAttributeUpdate(record, record->classHandle, handle, before, after, size);
-                               });
-
-    const QString name = QString::fromStdString(record->instanceName);
-    emit entityUpdated(name);
-    emit entityUpdatedWithClass(name, reflection::classNameOr(m_instanceClassNames, instance, "SubsurfaceLayer"));
+    const auto named = [&](auto&&... entry) { recordAttributeUpdate(record, record->classHandle, entry...); };
+    reflection::reflectLayer(*this, rows, *record, values, "SubsurfaceLayer", named, m_instanceClassNames, instance);
 }

@@ -96,27 +96,26 @@ inline std::string layerUnknownSummary(const Value& value)
     if (bytes.size == 4)
         return "Float: " + numberText(zexbytes::bitsToFloat(zexbytes::loadLE32(bytes.data)));
     if (bytes.size == 2)
-        return "UInt16: " + std::to_string(bytes.data[0] | (bytes.data[1] << 8));
+        return "UInt16: " + std::to_string(loadLE16(bytes.data));
     return binaryDataText(bytes.size);
 }
 
-// The walk and the stamps of a layer reflect. Attributes without a row are recorded under
-// "<layerName>_UnknownAttr_<handle>" with the layer name as object type, and logged.
+// A whole layer reflect: the walk, the stamps and the signals. Attributes without a row are kept under
+// "<layerName>_UnknownAttr_<handle>" with the layer name as object type, and logged; the layer name is also the
+// class announced when discovery left none.
 template <typename Layer, typename RecordNamed>
-void applyLayerRows(HlaFederate& federate, const std::vector<Row<Layer>>& rows, Layer& record,
-                    const rti1516e::AttributeHandleValueMap& values, const char* layerName, RecordNamed recordNamed)
+void reflectLayer(HlaFederate& federate, const std::vector<Row<Layer>>& rows, Layer& record,
+                  const rti1516e::AttributeHandleValueMap& values, const char* layerName, RecordNamed recordNamed,
+                  const std::map<rti1516e::ObjectInstanceHandle, std::string>& classNames,
+                  rti1516e::ObjectInstanceHandle instance)
 {
     applyRows(federate, rows, record, values, recordNamed, [&](rti1516e::AttributeHandle handle, const Value& value) {
-        const std::string text = handleText(handle);
-        record.recordAttributeChange(std::string(layerName) + "_UnknownAttr_" + text, layerName,
-                                     "[Previous value not tracked]", layerUnknownSummary(value), fnv1a64(text),
-                                     value.size(), false);
-        emit federate.debugMessage(QString("%1 %2 - Unrecognized attribute handle: %3 (tracked in history)")
-                                       .arg(layerName, QString::fromStdString(record.instanceName),
-                                            QString::fromStdString(text)));
+        trackUnrecognised(federate, record, handle, value, layerName, layerName, layerName, layerUnknownSummary(value));
     });
     record.lastUpdateTime = Clock::nowTicks();
     record.recordUpdate(totalBytes(values));
+    announceUpdate(federate, &HlaFederate::entityUpdated, record.instanceName,
+                   classNameOr(classNames, instance, layerName));
 }
 
 } // namespace reflection

@@ -49,15 +49,9 @@ std::string mimicUnknownSummary(const Value& value)
     if (bytes.size == 1)
         return std::string("Bool: ") + reflection::boolText(bytes.data[0] != 0);
     if (bytes.size >= 2 && bytes.size <= 255) {
-        bool printable = true;
-        for (std::size_t i = 0; i < bytes.size && printable; ++i)
-            printable = bytes.data[i] == 0 || (bytes.data[i] >= 32 && bytes.data[i] <= 126);
-        if (printable) {
-            const std::string text(reinterpret_cast<const char*>(bytes.data),
-                                   std::find(bytes.data, bytes.data + bytes.size, 0) - bytes.data);
-            if (!text.empty())
-                return "String: \"" + text + "\"";
-        }
+        const std::string text = reflection::printableTextSummary(bytes);
+        if (!text.empty())
+            return text;
     }
     return reflection::binaryDataText(bytes.size);
 }
@@ -74,8 +68,7 @@ void HlaFederate::reflectMimicObject(rti1516e::ObjectInstanceHandle instance, st
          [](R& r, const Value& v) {
              EntityIdentifier id;
              if (decodeEntityIdentifier(v, id))
-                 r.entityIdentifier = std::to_string(id.site) + "." + std::to_string(id.application) + "." +
-                                      std::to_string(id.entity);
+                 r.entityIdentifier = formatEntityIdentifier(id);
          },
          [](const R& r) { return r.entityIdentifier; }, "EntityIdentifier"},
         {&HlaFederate::m_mimicObjectObjectIdentifierHandle,
@@ -141,26 +134,15 @@ void HlaFederate::reflectMimicObject(rti1516e::ObjectInstanceHandle instance, st
          [](const R& r) { return r.characterPatchesData; }},
     };
 
-    reflection::applyRows(
-        *this, rows, *record, values,
-        [&](rti1516e::AttributeHandle handle, const std::string& before, const std::string& after,
-            std::uint64_t size) { recordAttributeUpdate(record, record->classHandle, handle, before, after, size); },
-        [&](rti1516e::AttributeHandle handle, const Value& value) {
-            const std::string text = reflection::handleText(handle);
-            record->recordAttributeChange("Mimic_UnknownAttr_" + text, record->objectTypeName(),
-                                          "[Previous value not tracked]", mimicUnknownSummary(value), fnv1a64(text),
-                                          value.size(), false);
-            emit debugMessage(QString("Mimic %1 - Unrecognized attribute handle: %2 (tracked in history)")
-                                  .arg(QString::fromStdString(record->instanceName), QString::fromStdString(text)));
-        });
+    const auto named = [&](auto&&... entry) { recordAttributeUpdate(record, record->classHandle, entry...); };
+    reflection::applyRows(*this, rows, *record, values, named,
+                          [&](rti1516e::AttributeHandle handle, const Value& value) {
+                              reflection::trackUnrecognised(*this, *record, handle, value, "Mimic", "Mimic",
+                                                            record->objectTypeName(), mimicUnknownSummary(value));
+                          });
 
-    record->recordUpdate(reflection::totalBytes(values));
-    record->touch();
-
-    const QString name = QString::fromStdString(record->instanceName);
-    emit mimicObjectUpdated(name);
-    emit entityUpdatedWithClass(name,
-                                reflection::classNameOr(m_instanceClassNames, instance, "HLAobjectRoot.MimicObject"));
+    reflection::stampAndAnnounce(*this, *record, values, &HlaFederate::mimicObjectUpdated, m_instanceClassNames,
+                                 instance, "HLAobjectRoot.MimicObject");
 }
 
 namespace {
@@ -200,17 +182,13 @@ Row<Radio> radioIndexRow(rti1516e::AttributeHandle HlaFederate::*handle)
             [](const Radio& r) { return numberText(r.radioIndex); }, "RadioIndex"};
 }
 
-// Logs and records an attribute the radio kind does not know, under the kind's prefix.
+// A radio keeps an attribute it does not know with its size only, under the kind's name.
 template <typename Radio>
 void trackUnknownRadioAttribute(HlaFederate& federate, Radio& record, const char* kind,
                                 rti1516e::AttributeHandle handle, const Value& value)
 {
-    const std::string text = reflection::handleText(handle);
-    record.recordAttributeChange(std::string(kind) + "_UnknownAttr_" + text, record.objectTypeName(),
-                                 "[Previous value not tracked]", reflection::binaryDataText(value.size()),
-                                 fnv1a64(text), value.size(), false);
-    emit federate.debugMessage(QString("%1 %2 - Unrecognized attribute handle: %3 (tracked in history)")
-            .arg(kind, QString::fromStdString(record.instanceName), QString::fromStdString(text)));
+    reflection::trackUnrecognised(federate, record, handle, value, kind, kind, record.objectTypeName(),
+                                  reflection::binaryDataText(value.size()));
 }
 
 } // namespace
@@ -280,20 +258,13 @@ void HlaFederate::reflectRadioTransmitter(rti1516e::ObjectInstanceHandle instanc
          [](const R& r) { return r.formatWorldLocation(); }, "WorldLocation"},
     };
 
-    reflection::applyRows(
-        *this, rows, *record, values,
-        [](rti1516e::AttributeHandle, const std::string&, const std::string&, std::uint64_t) {},
-        [&](rti1516e::AttributeHandle handle, const Value& value) {
-            trackUnknownRadioAttribute(*this, *record, "RadioTransmitter", handle, value);
-        });
+    reflection::applyRows(*this, rows, *record, values, reflection::noNamedRows,
+                          [&](rti1516e::AttributeHandle handle, const Value& value) {
+                              trackUnknownRadioAttribute(*this, *record, "RadioTransmitter", handle, value);
+                          });
 
-    record->recordUpdate(reflection::totalBytes(values));
-    record->touch();
-
-    const QString name = QString::fromStdString(record->instanceName);
-    emit radioTransmitterUpdated(name);
-    emit entityUpdatedWithClass(
-        name, reflection::classNameOr(m_instanceClassNames, instance, "HLAobjectRoot.EmbeddedSystem.RadioTransmitter"));
+    reflection::stampAndAnnounce(*this, *record, values, &HlaFederate::radioTransmitterUpdated, m_instanceClassNames,
+                                 instance, "HLAobjectRoot.EmbeddedSystem.RadioTransmitter");
 }
 
 void HlaFederate::reflectRadioReceiver(rti1516e::ObjectInstanceHandle instance,
@@ -320,18 +291,11 @@ void HlaFederate::reflectRadioReceiver(rti1516e::ObjectInstanceHandle instance,
          "ReceiverOperationalStatus"},
     };
 
-    reflection::applyRows(
-        *this, rows, *record, values,
-        [](rti1516e::AttributeHandle, const std::string&, const std::string&, std::uint64_t) {},
-        [&](rti1516e::AttributeHandle handle, const Value& value) {
-            trackUnknownRadioAttribute(*this, *record, "RadioReceiver", handle, value);
-        });
+    reflection::applyRows(*this, rows, *record, values, reflection::noNamedRows,
+                          [&](rti1516e::AttributeHandle handle, const Value& value) {
+                              trackUnknownRadioAttribute(*this, *record, "RadioReceiver", handle, value);
+                          });
 
-    record->recordUpdate(reflection::totalBytes(values));
-    record->touch();
-
-    const QString name = QString::fromStdString(record->instanceName);
-    emit radioReceiverUpdated(name);
-    emit entityUpdatedWithClass(
-        name, reflection::classNameOr(m_instanceClassNames, instance, "HLAobjectRoot.EmbeddedSystem.RadioReceiver"));
+    reflection::stampAndAnnounce(*this, *record, values, &HlaFederate::radioReceiverUpdated, m_instanceClassNames,
+                                 instance, "HLAobjectRoot.EmbeddedSystem.RadioReceiver");
 }

@@ -241,6 +241,30 @@ void HlaFederate::handleDiscoverObjectInstance(rti1516e::ObjectInstanceHandle in
     };
 
     rti1516e::AttributeHandleSet attributes;
+    // WFD extended attributes, the sensor and the lights are named, classed, touched and asked for alike.
+    const auto discoverAttached = [&](auto record, std::initializer_list<rti1516e::AttributeHandle> handles,
+                                      const char* failure) {
+        record->instanceName = instanceName;
+        record->className = className;
+        record->touch();
+        addValid(attributes, handles);
+        request(attributes, failure);
+        announce(className);
+    };
+    // A layer's name field starts as the instance name; an instance of the ZEX subclass is also asked for the
+    // subclass's own attributes.
+    const auto discoverLayer = [&](auto record, std::initializer_list<rti1516e::AttributeHandle> handles,
+                                   const rti1516e::ObjectClassHandle& zexClass,
+                                   std::initializer_list<rti1516e::AttributeHandle> zexHandles, const char* failure) {
+        record->name = instanceName;
+        record->instanceName = instanceName;
+        record->lastUpdateTime = Clock::nowTicks();
+        addValid(attributes, handles);
+        if (is(zexClass))
+            addValid(attributes, zexHandles);
+        request(attributes, failure);
+        announce(className);
+    };
     switch (kind) {
     case Kind::Undecided:
         break;
@@ -266,77 +290,53 @@ void HlaFederate::handleDiscoverObjectInstance(rti1516e::ObjectInstanceHandle in
         announce(entityClassName);
         break;
     }
-    case Kind::WfdExtendedAttributes: {
-        const auto record = getOrCreateWfdExtendedAttributes(instance);
-        record->instanceName = instanceName;
-        record->className = className;
-        record->touch();
-        addValid(attributes,
-                 {m_wfdExtendedAttributesAssociatedObjectIdentifierHandle,
-                  m_wfdExtendedAttributesWfdObjectDataVersionHandle, m_wfdExtendedAttributesWfdPropertyVersionHandle,
-                  m_wfdExtendedAttributesAssociatedEntityIdentifierHandle, m_wfdExtendedAttributesObjectLabelHandle,
-                  m_wfdExtendedAttributesEchelonIdHandle, m_wfdExtendedAttributesOverlayParentHandle,
-                  m_wfdExtendedAttributesWfdFlagsHandle, m_wfdExtendedAttributesWfdSessionIdHandle,
-                  m_wfdExtendedAttributesWfdMessageVersionSupportedHandle,
-                  m_wfdExtendedAttributesRulesOfEngagementHandle, m_wfdExtendedAttributesBoundingVolumeHandle,
-                  m_wfdExtendedAttributesBoundingVolumeOffsetHandle, m_wfdExtendedAttributesSimEngineAddressHandle,
-                  m_wfdExtendedAttributesMarkingsHandle, m_wfdExtendedAttributesExtendedDataHandle,
-                  m_wfdExtendedAttributesRangeItemsHandle, m_wfdExtendedAttributesExtendedAttributesHandle});
-        request(attributes, "Failed to request WFD Extended Attributes update: %1");
-        announce(className);
+    case Kind::WfdExtendedAttributes:
+        discoverAttached(
+            getOrCreateWfdExtendedAttributes(instance),
+            {m_wfdExtendedAttributesAssociatedObjectIdentifierHandle, m_wfdExtendedAttributesWfdObjectDataVersionHandle,
+             m_wfdExtendedAttributesWfdPropertyVersionHandle, m_wfdExtendedAttributesAssociatedEntityIdentifierHandle,
+             m_wfdExtendedAttributesObjectLabelHandle, m_wfdExtendedAttributesEchelonIdHandle,
+             m_wfdExtendedAttributesOverlayParentHandle, m_wfdExtendedAttributesWfdFlagsHandle,
+             m_wfdExtendedAttributesWfdSessionIdHandle, m_wfdExtendedAttributesWfdMessageVersionSupportedHandle,
+             m_wfdExtendedAttributesRulesOfEngagementHandle, m_wfdExtendedAttributesBoundingVolumeHandle,
+             m_wfdExtendedAttributesBoundingVolumeOffsetHandle, m_wfdExtendedAttributesSimEngineAddressHandle,
+             m_wfdExtendedAttributesMarkingsHandle, m_wfdExtendedAttributesExtendedDataHandle,
+             m_wfdExtendedAttributesRangeItemsHandle, m_wfdExtendedAttributesExtendedAttributesHandle},
+            "Failed to request WFD Extended Attributes update: %1");
         break;
-    }
-    case Kind::SensorFieldOfView: {
-        const auto record = getOrCreateSensorFieldOfView(instance);
-        record->instanceName = instanceName;
-        record->className = className;
-        record->touch();
+    case Kind::SensorFieldOfView:
         // EntityIdentifier, TargetRelativePosition and PowerOn arrive with updates but are not asked for.
-        addValid(attributes,
-                 {m_sensorFieldOfViewHostObjectIdentifierHandle, m_sensorFieldOfViewIdHandle,
-                  m_sensorFieldOfViewRelativePositionHandle, m_sensorFieldOfViewRadiusHandle,
-                  m_sensorFieldOfViewTrackingModeHandle, m_sensorFieldOfViewRelativeOrientationHandle,
-                  m_sensorFieldOfViewTargetedEntityHandle, m_sensorFieldOfViewTargetedLocationHandle,
-                  m_sensorFieldOfViewMinimumAzimuthAngleHandle, m_sensorFieldOfViewMaximumAzimuthAngleHandle,
-                  m_sensorFieldOfViewMinimumElevationAngleHandle, m_sensorFieldOfViewMaximumElevationAngleHandle,
-                  m_sensorFieldOfViewMaximumZoomLevelHandle, m_sensorFieldOfViewZoomLevelHandle,
-                  m_sensorFieldOfViewColorHandle, m_sensorFieldOfViewXHalfAngleHandle,
-                  m_sensorFieldOfViewYHalfAngleHandle});
-        request(attributes, "Failed to request SensorFieldOfView attribute update: %1");
-        announce(className);
+        discoverAttached(
+            getOrCreateSensorFieldOfView(instance),
+            {m_sensorFieldOfViewHostObjectIdentifierHandle, m_sensorFieldOfViewIdHandle,
+             m_sensorFieldOfViewRelativePositionHandle, m_sensorFieldOfViewRadiusHandle,
+             m_sensorFieldOfViewTrackingModeHandle, m_sensorFieldOfViewRelativeOrientationHandle,
+             m_sensorFieldOfViewTargetedEntityHandle, m_sensorFieldOfViewTargetedLocationHandle,
+             m_sensorFieldOfViewMinimumAzimuthAngleHandle, m_sensorFieldOfViewMaximumAzimuthAngleHandle,
+             m_sensorFieldOfViewMinimumElevationAngleHandle, m_sensorFieldOfViewMaximumElevationAngleHandle,
+             m_sensorFieldOfViewMaximumZoomLevelHandle, m_sensorFieldOfViewZoomLevelHandle,
+             m_sensorFieldOfViewColorHandle, m_sensorFieldOfViewXHalfAngleHandle, m_sensorFieldOfViewYHalfAngleHandle},
+            "Failed to request SensorFieldOfView attribute update: %1");
         break;
-    }
-    case Kind::SearchLight: {
-        const auto record = getOrCreateSearchLight(instance);
-        record->instanceName = instanceName;
-        record->className = className;
-        record->touch();
-        addValid(attributes,
-                 {m_searchLightHostObjectIdentifierHandle, m_searchLightIdHandle, m_searchLightTrackingModeHandle,
-                  m_searchLightRelativeOrientationHandle, m_searchLightTargetedEntityHandle,
-                  m_searchLightTargetedLocationHandle, m_searchLightTargetRelativePositionHandle,
-                  m_searchLightPowerOnHandle, m_searchLightEntityIdentifierHandle, m_searchLightIntensityHandle,
-                  m_searchLightRangeHandle, m_searchLightLightTypeHandle, m_searchLightColorHandle,
-                  m_searchLightConeAngleHandle});
-        request(attributes, "Failed to request SearchLight attribute update: %1");
-        announce(className);
+    case Kind::SearchLight:
+        discoverAttached(
+            getOrCreateSearchLight(instance),
+            {m_searchLightHostObjectIdentifierHandle, m_searchLightIdHandle, m_searchLightTrackingModeHandle,
+             m_searchLightRelativeOrientationHandle, m_searchLightTargetedEntityHandle,
+             m_searchLightTargetedLocationHandle, m_searchLightTargetRelativePositionHandle, m_searchLightPowerOnHandle,
+             m_searchLightEntityIdentifierHandle, m_searchLightIntensityHandle, m_searchLightRangeHandle,
+             m_searchLightLightTypeHandle, m_searchLightColorHandle, m_searchLightConeAngleHandle},
+            "Failed to request SearchLight attribute update: %1");
         break;
-    }
-    case Kind::LaserLight: {
-        const auto record = getOrCreateLaserLight(instance);
-        record->instanceName = instanceName;
-        record->className = className;
-        record->touch();
-        addValid(attributes,
-                 {m_laserLightHostObjectIdentifierHandle, m_laserLightIdHandle, m_laserLightTrackingModeHandle,
-                  m_laserLightRelativeOrientationHandle, m_laserLightTargetedEntityHandle,
-                  m_laserLightTargetedLocationHandle, m_laserLightTargetRelativePositionHandle,
-                  m_laserLightPowerOnHandle, m_laserLightEntityIdentifierHandle, m_laserLightSpreadHandle,
-                  m_laserLightSignal_MaybeHandle, m_laserLightWavelengthHandle});
-        request(attributes, "Failed to request LaserLight attribute update: %1");
-        announce(className);
+    case Kind::LaserLight:
+        discoverAttached(getOrCreateLaserLight(instance),
+                         {m_laserLightHostObjectIdentifierHandle, m_laserLightIdHandle, m_laserLightTrackingModeHandle,
+                          m_laserLightRelativeOrientationHandle, m_laserLightTargetedEntityHandle,
+                          m_laserLightTargetedLocationHandle, m_laserLightTargetRelativePositionHandle,
+                          m_laserLightPowerOnHandle, m_laserLightEntityIdentifierHandle, m_laserLightSpreadHandle,
+                          m_laserLightSignal_MaybeHandle, m_laserLightWavelengthHandle},
+                         "Failed to request LaserLight attribute update: %1");
         break;
-    }
     case Kind::MimicObject: {
         const auto record = getOrCreateMimicObject(instance);
         record->instanceName = instanceName;
@@ -402,92 +402,67 @@ void HlaFederate::handleDiscoverObjectInstance(rti1516e::ObjectInstanceHandle in
         emit debugMessage(QString("LandSurface/ZEX_LandSurface discovered: %1 (class: %2)")
                               .arg(qName, QString::fromStdString(className)));
         const auto record = getOrCreateLandSurface(instance);
-        record->name = instanceName;
-        record->instanceName = instanceName;
         record->className = className;
         record->classHandle = objectClass;
-        record->lastUpdateTime = Clock::nowTicks();
-        addValid(attributes,
-                 {m_landSurfaceUniqueIdHandle, m_landSurfaceNameHandle, m_landSurfaceServiceIdHandle,
-                  m_landSurfaceGeoReferenceHandle, m_landSurfaceSnowHandle, m_landSurfaceMoistureHandle,
-                  m_landSurfaceIceConditionHandle, m_landSurfaceTemperatureHandle, m_landSurfaceWindHandle,
-                  m_landSurfacePrecipitationHandle, m_landSurfaceHazeHandle, m_landSurfaceHumidityHandle,
-                  m_landSurfaceBarometricPressureHandle, m_landSurfaceVisibilityRangeHandle});
-        if (is(m_zexLandSurfaceClassHandle))
-            addValid(attributes,
-                     {m_zexLandSurfacePriorityHandle, m_zexLandSurfaceSnowMinimumAltitudeHandle,
-                      m_zexLandSurfaceSnowRoadAccumulationHandle, m_zexLandSurfaceRainAccumulationHandle,
-                      m_zexLandSurfaceReferenceTemperatureAltitudeHandle,
-                      m_zexLandSurfaceReferencePressureAltitudeHandle, m_zexLandSurfaceIsLightningPresentHandle,
-                      m_zexLandSurfaceVisualObscurantColorHandle, m_zexLandSurfaceVisualObscurantHeightHandle,
-                      m_zexLandSurfaceWfdWeatherAreaIdentifierHandle,
-                      m_zexLandSurfaceBlowingParticulateMatterHandle});
-        request(attributes, "Failed to request LandSurface attributes update: %1");
-        announce(className);
+        discoverLayer(record,
+                      {m_landSurfaceUniqueIdHandle, m_landSurfaceNameHandle, m_landSurfaceServiceIdHandle,
+                       m_landSurfaceGeoReferenceHandle, m_landSurfaceSnowHandle, m_landSurfaceMoistureHandle,
+                       m_landSurfaceIceConditionHandle, m_landSurfaceTemperatureHandle, m_landSurfaceWindHandle,
+                       m_landSurfacePrecipitationHandle, m_landSurfaceHazeHandle, m_landSurfaceHumidityHandle,
+                       m_landSurfaceBarometricPressureHandle, m_landSurfaceVisibilityRangeHandle},
+                      m_zexLandSurfaceClassHandle,
+                      {m_zexLandSurfacePriorityHandle, m_zexLandSurfaceSnowMinimumAltitudeHandle,
+                       m_zexLandSurfaceSnowRoadAccumulationHandle, m_zexLandSurfaceRainAccumulationHandle,
+                       m_zexLandSurfaceReferenceTemperatureAltitudeHandle,
+                       m_zexLandSurfaceReferencePressureAltitudeHandle, m_zexLandSurfaceIsLightningPresentHandle,
+                       m_zexLandSurfaceVisualObscurantColorHandle, m_zexLandSurfaceVisualObscurantHeightHandle,
+                       m_zexLandSurfaceWfdWeatherAreaIdentifierHandle, m_zexLandSurfaceBlowingParticulateMatterHandle},
+                      "Failed to request LandSurface attributes update: %1");
         break;
     }
     case Kind::WaterSurface: {
         emit debugMessage(QString("WaterSurface/ZEX_WaterSurface discovered: %1 (class: %2)")
                               .arg(qName, QString::fromStdString(className)));
         const auto record = getOrCreateWaterSurface(instance, objectClass);
-        record->name = instanceName;
-        record->instanceName = instanceName;
         record->className = className;
-        record->lastUpdateTime = Clock::nowTicks();
-        addValid(attributes,
-                 {m_waterSurfaceUniqueIdHandle, m_waterSurfaceNameHandle, m_waterSurfaceServiceIdHandle,
-                  m_waterSurfaceGeoReferenceHandle, m_waterSurfaceSeaStateHandle, m_waterSurfaceSalinityHandle,
-                  m_waterSurfaceTideHandle, m_waterSurfaceIceHandle, m_waterSurfaceCurrentHandle,
-                  m_waterSurfaceWaveHandle, m_waterSurfaceSwellHandle, m_waterSurfaceTemperatureHandle,
-                  m_waterSurfaceWindHandle, m_waterSurfacePrecipitationHandle, m_waterSurfaceHazeHandle,
-                  m_waterSurfaceHumidityHandle, m_waterSurfaceBarometricPressureHandle,
-                  m_waterSurfaceVisibilityRangeHandle});
-        if (is(m_zexWaterSurfaceClassHandle))
-            addValid(attributes,
-                     {m_zexWaterSurfacePriorityHandle, m_zexWaterSurfaceChoppinessHandle,
-                      m_zexWaterSurfaceSurgeDepthHandle, m_zexWaterSurfaceSurfaceTransparencyHandle,
-                      m_zexWaterSurfaceDriveSeaStateFromWindHandle, m_zexWaterSurfaceWfdWeatherAreaIdentifierHandle});
-        request(attributes, "Failed to request WaterSurface attributes update: %1");
-        announce(className);
+        discoverLayer(
+            record,
+            {m_waterSurfaceUniqueIdHandle, m_waterSurfaceNameHandle, m_waterSurfaceServiceIdHandle,
+             m_waterSurfaceGeoReferenceHandle, m_waterSurfaceSeaStateHandle, m_waterSurfaceSalinityHandle,
+             m_waterSurfaceTideHandle, m_waterSurfaceIceHandle, m_waterSurfaceCurrentHandle, m_waterSurfaceWaveHandle,
+             m_waterSurfaceSwellHandle, m_waterSurfaceTemperatureHandle, m_waterSurfaceWindHandle,
+             m_waterSurfacePrecipitationHandle, m_waterSurfaceHazeHandle, m_waterSurfaceHumidityHandle,
+             m_waterSurfaceBarometricPressureHandle, m_waterSurfaceVisibilityRangeHandle},
+            m_zexWaterSurfaceClassHandle,
+            {m_zexWaterSurfacePriorityHandle, m_zexWaterSurfaceChoppinessHandle, m_zexWaterSurfaceSurgeDepthHandle,
+             m_zexWaterSurfaceSurfaceTransparencyHandle, m_zexWaterSurfaceDriveSeaStateFromWindHandle,
+             m_zexWaterSurfaceWfdWeatherAreaIdentifierHandle},
+            "Failed to request WaterSurface attributes update: %1");
         break;
     }
-    case Kind::TroposphereLayer: {
-        const auto record = getOrCreateTroposphereLayer(instance, objectClass);
-        record->name = instanceName;
-        record->instanceName = instanceName;
-        record->lastUpdateTime = Clock::nowTicks();
-        addValid(attributes,
-                 {m_troposphereLayerUniqueIdHandle, m_troposphereLayerNameHandle, m_troposphereLayerServiceIdHandle,
-                  m_troposphereLayerGeoReferenceHandle, m_troposphereLayerLayerHandle, m_troposphereLayerCloudHandle,
-                  m_troposphereLayerTemperatureHandle, m_troposphereLayerWindHandle,
-                  m_troposphereLayerPrecipitationHandle, m_troposphereLayerHazeHandle,
-                  m_troposphereLayerHumidityHandle, m_troposphereLayerBarometricPressureHandle,
-                  m_troposphereLayerVisibilityRangeHandle});
-        if (is(m_zexTroposphereLayerClassHandle))
-            addValid(attributes,
-                     {m_zexTroposphereLayerPriorityHandle, m_zexTroposphereLayerWfdWeatherAreaIdentifierHandle});
-        request(attributes, "Failed to request TroposphereLayer attributes update: %1");
-        announce(className);
+    case Kind::TroposphereLayer:
+        discoverLayer(
+            getOrCreateTroposphereLayer(instance, objectClass),
+            {m_troposphereLayerUniqueIdHandle, m_troposphereLayerNameHandle, m_troposphereLayerServiceIdHandle,
+             m_troposphereLayerGeoReferenceHandle, m_troposphereLayerLayerHandle, m_troposphereLayerCloudHandle,
+             m_troposphereLayerTemperatureHandle, m_troposphereLayerWindHandle, m_troposphereLayerPrecipitationHandle,
+             m_troposphereLayerHazeHandle, m_troposphereLayerHumidityHandle, m_troposphereLayerBarometricPressureHandle,
+             m_troposphereLayerVisibilityRangeHandle},
+            m_zexTroposphereLayerClassHandle,
+            {m_zexTroposphereLayerPriorityHandle, m_zexTroposphereLayerWfdWeatherAreaIdentifierHandle},
+            "Failed to request TroposphereLayer attributes update: %1");
         break;
-    }
-    case Kind::SubsurfaceLayer: {
-        const auto record = getOrCreateSubsurfaceLayer(instance, objectClass);
-        record->name = instanceName;
-        record->instanceName = instanceName;
-        record->lastUpdateTime = Clock::nowTicks();
-        addValid(attributes,
-                 {m_subsurfaceLayerUniqueIdHandle, m_subsurfaceLayerNameHandle, m_subsurfaceLayerServiceIdHandle,
-                  m_subsurfaceLayerGeoReferenceHandle, m_subsurfaceLayerLayerHandle, m_subsurfaceLayerCurrentHandle,
-                  m_subsurfaceLayerTemperatureHandle, m_subsurfaceLayerSalinityHandle,
-                  m_subsurfaceLayerBottomTypeHandle});
-        if (is(m_zexSubsurfaceLayerClassHandle))
-            addValid(attributes,
-                     {m_zexSubsurfaceLayerVisibilityRangeHandle, m_zexSubsurfaceLayerPermeabilityHandle,
-                      m_zexSubsurfaceLayerPriorityHandle, m_zexSubsurfaceLayerWfdWeatherAreaIdentifierHandle});
-        request(attributes, "Failed to request SubsurfaceLayer attributes update: %1");
-        announce(className);
+    case Kind::SubsurfaceLayer:
+        discoverLayer(
+            getOrCreateSubsurfaceLayer(instance, objectClass),
+            {m_subsurfaceLayerUniqueIdHandle, m_subsurfaceLayerNameHandle, m_subsurfaceLayerServiceIdHandle,
+             m_subsurfaceLayerGeoReferenceHandle, m_subsurfaceLayerLayerHandle, m_subsurfaceLayerCurrentHandle,
+             m_subsurfaceLayerTemperatureHandle, m_subsurfaceLayerSalinityHandle, m_subsurfaceLayerBottomTypeHandle},
+            m_zexSubsurfaceLayerClassHandle,
+            {m_zexSubsurfaceLayerVisibilityRangeHandle, m_zexSubsurfaceLayerPermeabilityHandle,
+             m_zexSubsurfaceLayerPriorityHandle, m_zexSubsurfaceLayerWfdWeatherAreaIdentifierHandle},
+            "Failed to request SubsurfaceLayer attributes update: %1");
         break;
-    }
     case Kind::Aggregate: {
         const auto record = getOrCreateAggregate(instance, objectClass);
         record->instanceName = instanceName;

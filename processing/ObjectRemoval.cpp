@@ -36,6 +36,14 @@ void stampRemoved(Record& record)
     record.removalTime = Clock::nowTicks();
 }
 
+// The WFD extended attributes, the sensor and the lights also drop their active flag.
+template <typename Record>
+void deactivate(Record& record)
+{
+    record.markRemoved();
+    record.active = false;
+}
+
 template <typename Record>
 bool holds(const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<Record>>& store,
            rti1516e::ObjectInstanceHandle instance)
@@ -61,67 +69,54 @@ void HlaFederate::handleRemoveObjectInstance(rti1516e::ObjectInstanceHandle inst
 // have overwritten their own name field.
 void HlaFederate::handleRemoveObjectInstance(rti1516e::ObjectInstanceHandle instance)
 {
+    const auto report = [this](const char* line, void (HlaFederate::*removed)(QString), const std::string& name) {
+        emit debugMessage(QString(line).arg(text(name)));
+        emit (this->*removed)(text(name));
+    };
+
     if (auto* record = find(m_wfdExtendedAttributes, instance)) {
-        record->markRemoved();
-        record->active = false;
-        emit debugMessage(QString("WFD Extended Attributes removed: %1").arg(text(record->instanceName)));
-        emit wfdExtendedAttributesRemoved(text(record->instanceName));
+        deactivate(*record);
+        report("WFD Extended Attributes removed: %1", &HlaFederate::wfdExtendedAttributesRemoved, record->instanceName);
     } else if (auto* record = find(m_sensorFieldsOfView, instance)) {
-        record->markRemoved();
-        record->active = false;
-        emit debugMessage(QString("SensorFieldOfView removed: %1").arg(text(record->instanceName)));
-        emit sensorFieldOfViewRemoved(text(record->instanceName));
+        deactivate(*record);
+        report("SensorFieldOfView removed: %1", &HlaFederate::sensorFieldOfViewRemoved, record->instanceName);
     } else if (auto* record = find(m_searchLights, instance)) {
-        record->markRemoved();
-        record->active = false;
-        emit debugMessage(QString("SearchLight removed: %1").arg(text(record->instanceName)));
-        emit searchLightRemoved(text(record->instanceName));
+        deactivate(*record);
+        report("SearchLight removed: %1", &HlaFederate::searchLightRemoved, record->instanceName);
     } else if (auto* record = find(m_laserLights, instance)) {
-        record->markRemoved();
-        record->active = false;
-        emit debugMessage(QString("LaserLight removed: %1").arg(text(record->instanceName)));
-        emit laserLightRemoved(text(record->instanceName));
+        deactivate(*record);
+        report("LaserLight removed: %1", &HlaFederate::laserLightRemoved, record->instanceName);
     } else if (auto* record = find(m_mimicObjects, instance)) {
         record->markRemoved();
-        emit debugMessage(QString("Mimic Object removed: %1").arg(text(record->instanceName)));
-        emit mimicObjectRemoved(text(record->instanceName));
+        report("Mimic Object removed: %1", &HlaFederate::mimicObjectRemoved, record->instanceName);
     } else if (auto* record = find(m_radioTransmitters, instance)) {
         record->markRemoved();
-        emit debugMessage(QString("RadioTransmitter removed: %1").arg(text(record->instanceName)));
-        emit radioTransmitterRemoved(text(record->instanceName));
+        report("RadioTransmitter removed: %1", &HlaFederate::radioTransmitterRemoved, record->instanceName);
     } else if (auto* record = find(m_radioReceivers, instance)) {
         record->markRemoved();
-        emit debugMessage(QString("RadioReceiver removed: %1").arg(text(record->instanceName)));
-        emit radioReceiverRemoved(text(record->instanceName));
+        report("RadioReceiver removed: %1", &HlaFederate::radioReceiverRemoved, record->instanceName);
     } else if (auto* record = find(m_environmentProcesses, instance)) {
         stampRemoved(*record);
-        emit debugMessage(QString("EnvironmentProcess removed: %1").arg(text(record->instanceName)));
-        emit entityRemoved(text(record->instanceName));
+        report("EnvironmentProcess removed: %1", &HlaFederate::entityRemoved, record->instanceName);
     } else if (auto* record = find(m_landSurfaces, instance)) {
         stampRemoved(*record);
-        emit debugMessage(QString("LandSurface removed: %1").arg(text(record->instanceName)));
-        emit entityRemoved(text(record->instanceName));
+        report("LandSurface removed: %1", &HlaFederate::entityRemoved, record->instanceName);
     } else if (auto* record = find(m_waterSurfaces, instance)) {
         stampRemoved(*record);
-        emit debugMessage(QString("WaterSurface removed: %1").arg(text(record->instanceName)));
-        emit entityRemoved(text(record->instanceName));
+        report("WaterSurface removed: %1", &HlaFederate::entityRemoved, record->instanceName);
     } else if (auto* record = find(m_troposphereLayers, instance)) {
         stampRemoved(*record);
-        emit debugMessage(QString("TroposphereLayer removed: %1").arg(text(record->instanceName)));
-        emit entityRemoved(text(record->instanceName));
+        report("TroposphereLayer removed: %1", &HlaFederate::entityRemoved, record->instanceName);
     } else if (auto* record = find(m_subsurfaceLayers, instance)) {
         stampRemoved(*record);
-        emit debugMessage(QString("SubsurfaceLayer removed: %1").arg(text(record->instanceName)));
-        emit entityRemoved(text(record->instanceName));
+        report("SubsurfaceLayer removed: %1", &HlaFederate::entityRemoved, record->instanceName);
     } else if (auto* record = find(m_aggregates, instance)) {
         record->markRemoved();
-        emit debugMessage(QString("Aggregate removed: %1").arg(text(record->instanceName)));
-        emit aggregateRemoved(text(record->instanceName));
+        report("Aggregate removed: %1", &HlaFederate::aggregateRemoved, record->instanceName);
     } else if (auto* record = find(m_entities, instance)) {
         record->markRemoved();
         record->stateCode = 1;
-        emit debugMessage(QString("Entity removed: %1").arg(text(record->instanceName)));
-        emit entityRemoved(text(record->instanceName));
+        report("Entity removed: %1", &HlaFederate::entityRemoved, record->instanceName);
     } else {
         emit debugMessage("Attempted to remove unknown entity");
     }

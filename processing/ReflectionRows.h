@@ -1,5 +1,5 @@
 // The row tables of the reflection blocks of the attached, radio, environment process and METOC layer kinds,
-// and the value texts those blocks share. Internal to processing/.
+// the value texts those blocks share, and the stamps and signals that end every block. Internal to processing/.
 #pragma once
 
 #include "decoding/ByteOrder.h"
@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <locale>
@@ -64,6 +65,24 @@ std::string streamText(T value)
     out.imbue(std::locale::classic());
     out << value;
     return out.str();
+}
+
+// Two bytes least significant first.
+inline std::uint16_t loadLE16(const std::uint8_t* bytes)
+{
+    return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+// "String: " and the quoted text of a value whose every byte is NUL or printable ASCII, cut at the first NUL;
+// empty when the value is not such text or no text stands before its first NUL.
+inline std::string printableTextSummary(const zexbytes::ByteView& bytes)
+{
+    for (std::size_t i = 0; i < bytes.size; ++i)
+        if (bytes.data[i] != 0 && (bytes.data[i] < 32 || bytes.data[i] > 126))
+            return std::string();
+    const auto* end = std::find(bytes.data, bytes.data + bytes.size, 0);
+    const std::string text(reinterpret_cast<const char*>(bytes.data), static_cast<std::size_t>(end - bytes.data));
+    return text.empty() ? text : "String: \"" + text + "\"";
 }
 
 inline std::string binaryDataText(std::size_t size)
@@ -130,6 +149,27 @@ void applyRows(const HlaFederate& federate, const std::vector<Row<Record>>& rows
     }
 }
 
+// For kinds that pass over an attribute no row knows.
+inline void ignoreUnmatched(rti1516e::AttributeHandle, const Value&) {}
+
+// For kinds whose every row records under a history name of its own.
+inline void noNamedRows(rti1516e::AttributeHandle, const std::string&, const std::string&, std::uint64_t) {}
+
+// Keeps an attribute that no row knows in the history under "<historyPrefix>_UnknownAttr_<handle text>", with a
+// fixed old text and the kind's summary of the value, and logs it under the kind's log name.
+template <typename Record>
+void trackUnrecognised(HlaFederate& federate, Record& record, rti1516e::AttributeHandle handle, const Value& value,
+                       const char* historyPrefix, const char* logKind, const std::string& objectType,
+                       const std::string& summary)
+{
+    const std::string text = handleText(handle);
+    record.recordAttributeChange(std::string(historyPrefix) + "_UnknownAttr_" + text, objectType,
+                                 "[Previous value not tracked]", summary, fnv1a64(text), value.size(), false);
+    emit federate.debugMessage(
+        QString("%1 %2 - Unrecognized attribute handle: %3 (tracked in history)")
+            .arg(logKind, QString::fromStdString(record.instanceName), QString::fromStdString(text)));
+}
+
 inline std::uint64_t totalBytes(const rti1516e::AttributeHandleValueMap& values)
 {
     std::uint64_t total = 0;
@@ -144,6 +184,28 @@ inline QString classNameOr(const std::map<rti1516e::ObjectInstanceHandle, std::s
 {
     const auto known = classNames.find(instance);
     return known == classNames.end() ? QString(fallback) : QString::fromStdString(known->second);
+}
+
+// The end of every block: the kind's updated signal, then entityUpdatedWithClass, both with the instance name.
+inline void announceUpdate(HlaFederate& federate, void (HlaFederate::*kindUpdated)(QString),
+                           const std::string& instanceName, const QString& className)
+{
+    const QString name = QString::fromStdString(instanceName);
+    emit (federate.*kindUpdated)(name);
+    emit federate.entityUpdatedWithClass(name, className);
+}
+
+// The end of a block of a kind stamped by the sum of the value sizes and touched: the stamp, then the signals
+// under the class-name table's entry or the kind's default.
+template <typename Record>
+void stampAndAnnounce(HlaFederate& federate, Record& record, const rti1516e::AttributeHandleValueMap& values,
+                      void (HlaFederate::*kindUpdated)(QString),
+                      const std::map<rti1516e::ObjectInstanceHandle, std::string>& classNames,
+                      rti1516e::ObjectInstanceHandle instance, const char* defaultClassName)
+{
+    record.recordUpdate(totalBytes(values));
+    record.touch();
+    announceUpdate(federate, kindUpdated, record.instanceName, classNameOr(classNames, instance, defaultClassName));
 }
 
 } // namespace reflection

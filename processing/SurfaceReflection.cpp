@@ -147,15 +147,8 @@ void HlaFederate::reflectLandSurface(rti1516e::ObjectInstanceHandle instance, st
              [](const R& r) { return numberText(r.blowingParticulateMatter); }},
         });
 
-    reflection::applyLayerRows(*this, rows, *record, values, "LandSurface",
-                               [&](rti1516e::AttributeHandle handle, const std::string& before,
-                                   const std::string& after, std::uint64_t size) {
-                                   recordAttributeUpdate(record, record->classHandle, handle, before, after, size);
-                               });
-
-    const QString name = QString::fromStdString(record->instanceName);
-    emit entityUpdated(name);
-    emit entityUpdatedWithClass(name, reflection::classNameOr(m_instanceClassNames, instance, "LandSurface"));
+    const auto named = [&](auto&&... entry) { recordAttributeUpdate(record, record->classHandle, entry...); };
+    reflection::reflectLayer(*this, rows, *record, values, "LandSurface", named, m_instanceClassNames, instance);
 }
 
 void HlaFederate::reflectWaterSurface(rti1516e::ObjectInstanceHandle instance, std::shared_ptr<WaterSurfaceData> record,
@@ -204,13 +197,6 @@ void HlaFederate::reflectWaterSurface(rti1516e::ObjectInstanceHandle instance, s
             reflection::weatherAreaRow<R>(&HlaFederate::m_zexWaterSurfaceWfdWeatherAreaIdentifierHandle),
         });
 
-    reflection::applyLayerRows(*this, rows, *record, values, "WaterSurface",
-                               [&](rti1516e::AttributeHandle handle, const std::string& before,
-                                   const std::string& after, std::uint64_t size) {
-                                   recordAttributeUpdate(record, record->classHandle, handle, before, after, size);
-                               });
-
-    const QString name = QString::fromStdString(record->instanceName);
-    emit entityUpdated(name);
-    emit entityUpdatedWithClass(name, reflection::classNameOr(m_instanceClassNames, instance, "WaterSurface"));
+    const auto named = [&](auto&&... entry) { recordAttributeUpdate(record, record->classHandle, entry...); };
+    reflection::reflectLayer(*this, rows, *record, values, "WaterSurface", named, m_instanceClassNames, instance);
 }
