@@ -32,6 +32,12 @@ struct AggregateCase
     std::string fieldText;                                  // when it differs from the new text
 };
 
+// Listed by ctest under the name the case goes by, not as the bytes of the struct.
+void PrintTo(const AggregateCase& c, std::ostream* os)
+{
+    *os << c.fomName;
+}
+
 std::vector<AggregateCase> aggregateCases()
 {
     const auto list = [](const std::vector<std::string>& items) {
@@ -170,6 +176,11 @@ struct UnknownCase
     std::vector<std::uint8_t> bytes;
     std::string text;
 };
+
+void PrintTo(const UnknownCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class UnknownAggregateAttributeTest : public AggregateTest, public ::testing::WithParamInterface<UnknownCase>
 {

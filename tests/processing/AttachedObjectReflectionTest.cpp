@@ -1,12 +1,14 @@
 // Reflections of WFD extended attribute, sensor field of view, search light and laser light instances, end to
 // end: the publishing federate sends, the federate under test decodes into its records.
-#include "ReflectionFixture.h"
+#include "ProcessingTestSupport.h"
 
 #include "records/Clock.h"
 #include "records/LaserLightData.h"
 #include "records/SearchLightData.h"
 #include "records/SensorFieldOfViewData.h"
 #include "records/WfdExtendedAttributesData.h"
+
+using namespace processingtest;
 
 namespace {
 
@@ -27,7 +29,7 @@ using AttachedObjectReflectionTest = ReflectionTest;
 TEST_F(AttachedObjectReflectionTest, WfdExtendedAttributesRowsFillTheRecordAndItsHistory)
 {
     const auto instance = discover(kWfdClass, L"Wfd1");
-    const auto& record = *m_federate->getWfdExtendedAttributes().at(instance);
+    const auto& record = *m_monitor->getWfdExtendedAttributes().at(instance);
     using R = WfdExtendedAttributesData;
 
     expectRows<R>(
@@ -92,7 +94,7 @@ TEST_F(AttachedObjectReflectionTest, WfdExtendedAttributesRowsFillTheRecordAndIt
 TEST_F(AttachedObjectReflectionTest, SensorFieldOfViewRowsFillTheRecordAndItsHistory)
 {
     const auto instance = discover(kSensorClass, L"Sensor1");
-    const auto& record = *m_federate->getSensorFieldsOfView().at(instance);
+    const auto& record = *m_monitor->getSensorFieldsOfView().at(instance);
     using R = SensorFieldOfViewData;
 
     expectRows<R>(
@@ -144,7 +146,7 @@ TEST_F(AttachedObjectReflectionTest, SensorFieldOfViewRowsFillTheRecordAndItsHis
 TEST_F(AttachedObjectReflectionTest, SearchLightRowsFillTheRecordAndItsHistory)
 {
     const auto instance = discover(kSearchLightClass, L"Light1");
-    const auto& record = *m_federate->getSearchLights().at(instance);
+    const auto& record = *m_monitor->getSearchLights().at(instance);
     using R = SearchLightData;
 
     expectRows<R>(
@@ -181,7 +183,7 @@ TEST_F(AttachedObjectReflectionTest, SearchLightRowsFillTheRecordAndItsHistory)
 TEST_F(AttachedObjectReflectionTest, LaserLightRowsFillTheRecordAndItsHistory)
 {
     const auto instance = discover(kLaserLightClass, L"Laser1");
-    const auto& record = *m_federate->getLaserLights().at(instance);
+    const auto& record = *m_monitor->getLaserLights().at(instance);
     using R = LaserLightData;
 
     expectRows<R>(instance, record, kLaserLightClass,
@@ -234,7 +236,7 @@ TEST_F(AttachedObjectReflectionTest, StampsCountBytesAsTheKindDoesAndSignalInOrd
     int number = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shows);
-        m_federate->subscribeAlso(c.className, {L"HLAprivilegeToDeleteObject"});
+        m_monitor->subscribeAlso(c.className, {L"HLAprivilegeToDeleteObject"});
         const std::wstring name = L"Obj" + std::to_wstring(++number);
         const auto instance = discover(c.className, name);
         clock.advance(Ticks(5));
@@ -253,13 +255,13 @@ TEST_F(AttachedObjectReflectionTest, StampsCountBytesAsTheKindDoesAndSignalInOrd
             lastUpdate = record->lastUpdateTime;
         };
         if (c.className == kWfdClass)
-            take(m_federate->getWfdExtendedAttributes());
+            take(m_monitor->getWfdExtendedAttributes());
         else if (c.className == kSensorClass)
-            take(m_federate->getSensorFieldsOfView());
+            take(m_monitor->getSensorFieldsOfView());
         else if (c.className == kSearchLightClass)
-            take(m_federate->getSearchLights());
+            take(m_monitor->getSearchLights());
         else
-            take(m_federate->getLaserLights());
+            take(m_monitor->getLaserLights());
 
         ASSERT_FALSE(samples->empty());
         EXPECT_EQ(samples->back().bytes, c.expectedBytes);
@@ -268,7 +270,7 @@ TEST_F(AttachedObjectReflectionTest, StampsCountBytesAsTheKindDoesAndSignalInOrd
         ASSERT_EQ(tracker->getHistory().size(), 1u) << "the unknown attribute leaves no trace";
         EXPECT_EQ(tracker->getHistory()[0].objectTypeName, toUtf8(c.className));
         const std::string instanceName = toUtf8(name);
-        EXPECT_EQ(m_signals->lines(),
+        EXPECT_EQ(m_log->sequence(),
                   (std::vector<std::string>{c.signal + "(" + instanceName + ")",
                                             "entityUpdatedWithClass(" + instanceName + ", " + toUtf8(c.className) +
                                                 ")"}));
@@ -278,11 +280,11 @@ TEST_F(AttachedObjectReflectionTest, StampsCountBytesAsTheKindDoesAndSignalInOrd
 TEST_F(AttachedObjectReflectionTest, AnUpdateWithoutAttributesStillStampsAndSignals)
 {
     const auto instance = discover(kWfdClass, L"Wfd2");
-    m_federate->handleReflectAttributeValues(instance, {});
-    const auto& record = *m_federate->getWfdExtendedAttributes().at(instance);
+    m_monitor->handleReflectAttributeValues(instance, {});
+    const auto& record = *m_monitor->getWfdExtendedAttributes().at(instance);
     ASSERT_FALSE(record.updateHistory.empty());
     EXPECT_EQ(record.updateHistory.back().bytes, 0u);
-    EXPECT_EQ(m_signals->emitted(), (std::vector<std::string>{
+    EXPECT_EQ(m_log->emitted(), (std::vector<std::string>{
                                         "wfdExtendedAttributesUpdated(Wfd2)",
                                         "entityUpdatedWithClass(Wfd2, HLAobjectRoot.WfdExtendedAttributes)"}));
 }
@@ -293,15 +295,15 @@ TEST_F(AttachedObjectReflectionTest, AMissingClassNameIsEmptyForTheSensorAndTheF
 {
     const auto sensor = discover(kSensorClass, L"Sensor2");
     const auto wfd = discover(kWfdClass, L"Wfd3");
-    m_federate->forgetClassName(sensor);
-    m_federate->forgetClassName(wfd);
+    m_monitor->m_instanceClassNames.erase(sensor);
+    m_monitor->m_instanceClassNames.erase(wfd);
 
     reflect(sensor, {{L"Radius", WireWriter().float64BE(1).data()}});
     reflect(wfd, {{L"WfdFlags", WireWriter().uint32BE(1).data()}});
 
-    EXPECT_TRUE(m_signals->contains("entityUpdatedWithClass(Sensor2, )"));
-    EXPECT_TRUE(m_signals->contains("entityUpdatedWithClass(Wfd3, HLAobjectRoot.WfdExtendedAttributes)"));
-    ASSERT_EQ(m_federate->classNames().count(sensor), 1u);
-    EXPECT_EQ(m_federate->classNames().at(sensor), "");
-    EXPECT_EQ(m_federate->classNames().count(wfd), 0u);
+    EXPECT_TRUE(m_log->contains("entityUpdatedWithClass(Sensor2, )"));
+    EXPECT_TRUE(m_log->contains("entityUpdatedWithClass(Wfd3, HLAobjectRoot.WfdExtendedAttributes)"));
+    ASSERT_EQ(m_monitor->m_instanceClassNames.count(sensor), 1u);
+    EXPECT_EQ(m_monitor->m_instanceClassNames.at(sensor), "");
+    EXPECT_EQ(m_monitor->m_instanceClassNames.count(wfd), 0u);
 }

@@ -15,6 +15,12 @@ struct KindCase
     std::string store;
 };
 
+// Listed by ctest under the name the case goes by, not as the bytes of the struct.
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const std::wstring kWeather = L"HLAobjectRoot.METOC_Root.EnvironmentCondition.Weather.";
 
 class DispatchTest : public ProcessingTest

@@ -43,6 +43,12 @@ struct AttributeCase
     std::string text;         // the attribute's text afterwards
 };
 
+// Listed by ctest under the name the case goes by, not as the bytes of the struct.
+void PrintTo(const AttributeCase& c, std::ostream* os)
+{
+    *os << c.key;
+}
+
 Data spatial()
 {
     WireWriter::Spatial s;
@@ -228,6 +234,11 @@ struct LifeformCase
     bool applied;
 };
 
+void PrintTo(const LifeformCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LifeformOnlyTest : public EntityReflectionTest, public ::testing::WithParamInterface<LifeformCase>
 {
 };
@@ -264,6 +275,11 @@ struct RefusedCase
     std::size_t decoderLines; // decoder messages that reach the log
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.key;
+}
+
 class RefusedValueTest : public EntityReflectionTest, public ::testing::WithParamInterface<RefusedCase>
 {
 };
@@ -297,6 +313,11 @@ struct UnknownValueCase
     std::vector<std::uint8_t> bytes;
     std::string text;
 };
+
+void PrintTo(const UnknownValueCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 std::vector<std::uint8_t> doubleLittleEndian(double value)
 {

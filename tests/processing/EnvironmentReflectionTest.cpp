@@ -1,5 +1,5 @@
 // Reflections of environment process, troposphere layer and subsurface layer instances, end to end.
-#include "ReflectionFixture.h"
+#include "ProcessingTestSupport.h"
 
 #include "records/Clock.h"
 #include "records/EnvironmentProcessData.h"
@@ -7,6 +7,8 @@
 #include "records/SubsurfaceLayerData.h"
 #include "records/TroposphereLayerData.h"
 #include "records/WaterSurfaceData.h"
+
+using namespace processingtest;
 
 namespace {
 
@@ -40,7 +42,7 @@ using EnvironmentReflectionTest = ReflectionTest;
 TEST_F(EnvironmentReflectionTest, EnvironmentProcessRowsRecordTextsTakenFromTheRecord)
 {
     const auto instance = discover(kProcessClass, L"Env1");
-    const auto& record = *m_federate->getEnvironmentProcesses().at(instance);
+    const auto& record = *m_monitor->getEnvironmentProcesses().at(instance);
     using R = EnvironmentProcessData;
 
     WireWriter twenty;
@@ -86,10 +88,10 @@ TEST_F(EnvironmentReflectionTest, EnvironmentProcessRowsRecordTextsTakenFromTheR
 TEST_F(EnvironmentReflectionTest, EnvironmentProcessStampsAndKeepsTenSecondsOfSamples)
 {
     FrozenClock clock(17000000000000000);
-    m_federate->subscribeAlso(kProcessClass, {kUnknown});
+    m_monitor->subscribeAlso(kProcessClass, {kUnknown});
     const auto instance = discover(kProcessClass, L"Env2");
-    const auto& record = *m_federate->getEnvironmentProcesses().at(instance);
-    const std::string name = "EnvProcess_UnknownAttr_" + m_federate->handleText(kProcessClass, kUnknown);
+    const auto& record = *m_monitor->getEnvironmentProcesses().at(instance);
+    const std::string name = "EnvProcess_UnknownAttr_" + m_monitor->handleText(kProcessClass, kUnknown);
     const std::string old = "[Previous value not tracked]";
 
     expectRows<EnvironmentProcessData>(
@@ -100,31 +102,31 @@ TEST_F(EnvironmentReflectionTest, EnvironmentProcessStampsAndKeepsTenSecondsOfSa
             {"one byte as a flag", kUnknown, bytes({0}), {name, old, "Bool: false"}},
             {"other sizes keep their size", kUnknown, bytes({1, 2, 3}), {name, old, "[Binary data: 3 bytes]"}},
         });
-    EXPECT_TRUE(m_signals->contains("debugMessage(EnvironmentProcess Env2 - Unrecognized attribute handle: " +
-                                    m_federate->handleText(kProcessClass, kUnknown) + " (tracked in history))"));
+    EXPECT_TRUE(m_log->contains("debugMessage(EnvironmentProcess Env2 - Unrecognized attribute handle: " +
+                                    m_monitor->handleText(kProcessClass, kUnknown) + " (tracked in history))"));
 
-    m_signals->clear();
+    m_log->clear();
     reflect(instance, {{L"SequenceNumber", WireWriter().uint16BE(1).data()}, {kUnknown, bytes({1, 2, 3})}});
     EXPECT_EQ(record.lastUpdateTime, Clock::nowTicks());
     ASSERT_FALSE(record.updateHistory.empty());
     EXPECT_EQ(record.updateHistory.back().bytes, 5u);
-    EXPECT_EQ(m_signals->emitted(),
+    EXPECT_EQ(m_log->emitted(),
               (std::vector<std::string>{"entityUpdated(Env2)",
                                         "entityUpdatedWithClass(Env2, HLAobjectRoot.EnvironmentProcess)"}));
 
     clock.advance(std::chrono::seconds(11));
-    m_federate->forgetClassName(instance);
-    m_signals->clear();
+    m_monitor->m_instanceClassNames.erase(instance);
+    m_log->clear();
     reflect(instance, {{L"SequenceNumber", WireWriter().uint16BE(2).data()}});
     EXPECT_EQ(record.updateHistory.size(), 1u) << "samples older than 10 s are dropped";
-    EXPECT_TRUE(m_signals->contains("entityUpdatedWithClass(Env2, EnvironmentProcess)"));
+    EXPECT_TRUE(m_log->contains("entityUpdatedWithClass(Env2, EnvironmentProcess)"));
 }
 
 // A ZEX_ subclass instance: its inherited attributes are named through its own class as the parent's are.
 TEST_F(EnvironmentReflectionTest, ZexTroposphereLayerRowsFillTheRecordAndItsHistory)
 {
     const auto instance = discover(kZexTroposphereClass, L"Tropo1");
-    const auto& record = *m_federate->getTroposphereLayers().at(instance);
+    const auto& record = *m_monitor->getTroposphereLayers().at(instance);
     using R = TroposphereLayerData;
 
     expectRows<R>(
@@ -176,7 +178,7 @@ TEST_F(EnvironmentReflectionTest, ZexTroposphereLayerRowsFillTheRecordAndItsHist
 TEST_F(EnvironmentReflectionTest, ZexSubsurfaceLayerRowsFillTheRecordAndItsHistory)
 {
     const auto instance = discover(kZexSubsurfaceClass, L"Sub1");
-    const auto& record = *m_federate->getSubsurfaceLayers().at(instance);
+    const auto& record = *m_monitor->getSubsurfaceLayers().at(instance);
     using R = SubsurfaceLayerData;
 
     expectRows<R>(
@@ -210,10 +212,10 @@ TEST_F(EnvironmentReflectionTest, ZexSubsurfaceLayerRowsFillTheRecordAndItsHisto
 // The layers keep an attribute they do not know under their prefix, with the layer name as object type.
 TEST_F(EnvironmentReflectionTest, LayersSummariseUnknownAttributesStampAndSignal)
 {
-    m_federate->subscribeAlso(kTroposphereClass, {kUnknown});
+    m_monitor->subscribeAlso(kTroposphereClass, {kUnknown});
     const auto instance = discover(kTroposphereClass, L"Tropo2");
-    const auto& record = *m_federate->getTroposphereLayers().at(instance);
-    const std::string handle = m_federate->handleText(kTroposphereClass, kUnknown);
+    const auto& record = *m_monitor->getTroposphereLayers().at(instance);
+    const std::string handle = m_monitor->handleText(kTroposphereClass, kUnknown);
     const std::string name = "TroposphereLayer_UnknownAttr_" + handle;
     const std::string old = "[Previous value not tracked]";
 
@@ -226,27 +228,27 @@ TEST_F(EnvironmentReflectionTest, LayersSummariseUnknownAttributesStampAndSignal
             {"other sizes keep their size", kUnknown, bytes({1}), {name, old, "[Binary data: 1 bytes]"}},
         });
     EXPECT_EQ(record.getHistory().back().objectTypeName, "TroposphereLayer");
-    EXPECT_TRUE(m_signals->contains("debugMessage(TroposphereLayer Tropo2 - Unrecognized attribute handle: " +
+    EXPECT_TRUE(m_log->contains("debugMessage(TroposphereLayer Tropo2 - Unrecognized attribute handle: " +
                                     handle + " (tracked in history))"));
 
     FrozenClock clock(17000000000000000);
-    m_signals->clear();
+    m_log->clear();
     reflect(instance, {{L"Humidity", WireWriter().float32BE(50).data()}, {kUnknown, bytes({1, 2, 3})}});
     EXPECT_EQ(record.lastUpdateTime, Clock::nowTicks());
     EXPECT_EQ(record.updateHistory.back().bytes, 7u);
-    EXPECT_EQ(m_signals->emitted(), (std::vector<std::string>{"entityUpdated(Tropo2)",
+    EXPECT_EQ(m_log->emitted(), (std::vector<std::string>{"entityUpdated(Tropo2)",
                                                               "entityUpdatedWithClass(Tropo2, " +
                                                                   toUtf8(kTroposphereClass) + ")"}));
 
-    m_federate->forgetClassName(instance);
+    m_monitor->m_instanceClassNames.erase(instance);
     reflect(instance, {{L"Humidity", WireWriter().float32BE(60).data()}});
-    EXPECT_TRUE(m_signals->contains("entityUpdatedWithClass(Tropo2, TroposphereLayer)"));
+    EXPECT_TRUE(m_log->contains("entityUpdatedWithClass(Tropo2, TroposphereLayer)"));
 }
 
 // A reflected Name lands in the layer's name field; removal still reports the instance, as for every kind.
 TEST_F(EnvironmentReflectionTest, LayerRemovalReportsTheInstanceNameAfterANameReflection)
 {
-    using Federate = ReflectionFederate;
+    using Federate = MonitorFederate;
     using Instance = rti1516e::ObjectInstanceHandle;
     struct Case
     {
@@ -269,13 +271,13 @@ TEST_F(EnvironmentReflectionTest, LayerRemovalReportsTheInstanceNameAfterANameRe
         const std::string instanceName = std::string(c.kind) + "-7";
         const auto instance = discover(c.className, QString::fromStdString(instanceName).toStdWString());
         reflect(instance, {{L"Name", WireWriter().unicodeString(std::string("Area North")).data()}});
-        EXPECT_EQ(c.nameField(*m_federate, instance), "Area North");
-        m_signals->clear();
+        EXPECT_EQ(c.nameField(*m_monitor, instance), "Area North");
+        m_log->clear();
 
         m_publisher->deleteInstance(instance);
-        m_federate->pump();
+        m_monitor->tickOnce();
 
-        EXPECT_EQ(m_signals->lines(),
+        EXPECT_EQ(m_log->sequence(),
                   (std::vector<std::string>{"debugMessage(" + std::string(c.kind) + " removed: " + instanceName + ")",
                                             "entityRemoved(" + instanceName + ")"}));
     }

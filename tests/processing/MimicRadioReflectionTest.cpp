@@ -1,10 +1,12 @@
 // Reflections of Mimic object, radio transmitter and radio receiver instances, end to end, with the attributes
 // these kinds do not know.
-#include "ReflectionFixture.h"
+#include "ProcessingTestSupport.h"
 
 #include "records/MimicObjectData.h"
 #include "records/RadioReceiverData.h"
 #include "records/RadioTransmitterData.h"
+
+using namespace processingtest;
 
 namespace {
 
@@ -26,7 +28,7 @@ using MimicRadioReflectionTest = ReflectionTest;
 TEST_F(MimicRadioReflectionTest, MimicRowsFillTheRecordAndItsHistory)
 {
     const auto instance = discover(kMimicClass, L"Mimic1");
-    const auto& record = *m_federate->getMimicObjects().at(instance);
+    const auto& record = *m_monitor->getMimicObjects().at(instance);
     using R = MimicObjectData;
 
     const WireWriter appearance = WireWriter().uint32BE(4).cString("body").cString("head").cString("item");
@@ -84,10 +86,10 @@ TEST_F(MimicRadioReflectionTest, MimicRowsFillTheRecordAndItsHistory)
 
 TEST_F(MimicRadioReflectionTest, UnknownMimicAttributesAreSummarisedByTheirSize)
 {
-    m_federate->subscribeAlso(kMimicClass, {kUnknown});
+    m_monitor->subscribeAlso(kMimicClass, {kUnknown});
     const auto instance = discover(kMimicClass, L"Mimic2");
-    const auto& record = *m_federate->getMimicObjects().at(instance);
-    const std::string name = "Mimic_UnknownAttr_" + m_federate->handleText(kMimicClass, kUnknown);
+    const auto& record = *m_monitor->getMimicObjects().at(instance);
+    const std::string name = "Mimic_UnknownAttr_" + m_monitor->handleText(kMimicClass, kUnknown);
     const std::string old = "[Previous value not tracked]";
 
     expectRows<MimicObjectData>(
@@ -108,14 +110,14 @@ TEST_F(MimicRadioReflectionTest, UnknownMimicAttributesAreSummarisedByTheirSize)
             {"an empty value", kUnknown, bytes({}), {name, old, "[Binary data: 0 bytes]"}},
         });
     EXPECT_EQ(record.getHistory().back().objectTypeName, "MimicObject");
-    EXPECT_TRUE(m_signals->contains("debugMessage(Mimic Mimic2 - Unrecognized attribute handle: " +
-                                    m_federate->handleText(kMimicClass, kUnknown) + " (tracked in history))"));
+    EXPECT_TRUE(m_log->contains("debugMessage(Mimic Mimic2 - Unrecognized attribute handle: " +
+                                    m_monitor->handleText(kMimicClass, kUnknown) + " (tracked in history))"));
 }
 
 TEST_F(MimicRadioReflectionTest, RadioTransmitterRowsRecordUnderTheirFomNames)
 {
     const auto instance = discover(kTransmitterClass, L"Tx1");
-    const auto& record = *m_federate->getRadioTransmitters().at(instance);
+    const auto& record = *m_monitor->getRadioTransmitters().at(instance);
     using R = RadioTransmitterData;
 
     expectRows<R>(
@@ -171,7 +173,7 @@ TEST_F(MimicRadioReflectionTest, RadioTransmitterRowsRecordUnderTheirFomNames)
 TEST_F(MimicRadioReflectionTest, RadioReceiverRowsRecordUnderTheirFomNames)
 {
     const auto instance = discover(kReceiverClass, L"Rx1");
-    const auto& record = *m_federate->getRadioReceivers().at(instance);
+    const auto& record = *m_monitor->getRadioReceivers().at(instance);
     using R = RadioReceiverData;
 
     expectRows<R>(instance, record, kReceiverClass,
@@ -213,10 +215,10 @@ TEST_F(MimicRadioReflectionTest, StampsUnknownAttributesAndClassFallbacks)
     int number = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shows);
-        m_federate->subscribeAlso(c.className, {kUnknown});
+        m_monitor->subscribeAlso(c.className, {kUnknown});
         const std::string name = "Radio" + std::to_string(++number);
         const auto instance = discover(c.className, QString::fromStdString(name).toStdWString());
-        m_federate->forgetClassName(instance);
+        m_monitor->m_instanceClassNames.erase(instance);
         reflect(instance, {{L"EntityIdentifier", WireWriter().entityIdentifier(1, 2, 3).data()},
                            {kUnknown, bytes({1, 2, 3, 4, 5})}});
 
@@ -227,14 +229,14 @@ TEST_F(MimicRadioReflectionTest, StampsUnknownAttributesAndClassFallbacks)
             bytesCounted = store.at(instance)->updateHistory.back().bytes;
         };
         if (c.className == kMimicClass)
-            take(m_federate->getMimicObjects());
+            take(m_monitor->getMimicObjects());
         else if (c.className == kTransmitterClass)
-            take(m_federate->getRadioTransmitters());
+            take(m_monitor->getRadioTransmitters());
         else
-            take(m_federate->getRadioReceivers());
+            take(m_monitor->getRadioReceivers());
 
         EXPECT_EQ(bytesCounted, 11u);
-        const std::string handle = m_federate->handleText(c.className, kUnknown);
+        const std::string handle = m_monitor->handleText(c.className, kUnknown);
         const auto& history = tracker->getHistory();
         const auto unknownEntry = std::find_if(history.begin(), history.end(), [&](const HistoryEntry& entry) {
             return entry.attributeName == c.prefix + "_UnknownAttr_" + handle;
@@ -244,7 +246,7 @@ TEST_F(MimicRadioReflectionTest, StampsUnknownAttributesAndClassFallbacks)
         EXPECT_EQ(unknown.oldValue, "[Previous value not tracked]");
         EXPECT_EQ(unknown.newValue, "[Binary data: 5 bytes]");
         EXPECT_EQ(unknown.handleHash, fnv1a64(handle));
-        EXPECT_EQ(m_signals->lines(),
+        EXPECT_EQ(m_log->sequence(),
                   (std::vector<std::string>{
                       "debugMessage(" + c.prefix + " " + name + " - Unrecognized attribute handle: " + handle +
                           " (tracked in history))",

@@ -103,6 +103,12 @@ struct DiscoveryCase
     const char* refusal = nullptr; // the start of the line that reports the RTI refusing the request
 };
 
+// Listed by ctest under the name the case goes by, not as the bytes of the struct.
+void PrintTo(const DiscoveryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 std::string full(const std::wstring& objectClass)
 {
     return toUtf8(objectClass);

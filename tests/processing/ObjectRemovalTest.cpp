@@ -16,6 +16,12 @@ struct RemovalCase
     std::string signal;
 };
 
+// Listed by ctest under the name the case goes by, not as the bytes of the struct.
+void PrintTo(const RemovalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const std::wstring kWeather = L"HLAobjectRoot.METOC_Root.EnvironmentCondition.Weather.";
 
 std::vector<RemovalCase> removalCases()

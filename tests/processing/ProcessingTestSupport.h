@@ -1,21 +1,23 @@
 // The monitor's federate joined beside a publishing federate in a fresh working folder holding the shipped FOM
-// modules and enumeration files, with every signal and log line the monitor emits kept in order.
+// modules and enumeration files, with every signal and log line the monitor emits kept in order; and the
+// row-table fixture of the reflection tests on top of it.
 #pragma once
 
-#include "EmbeddedRtiTesting.h"
+#include "../federate/FederateTestSupport.h"
+
 #include "FomCatalogNames.h"
 #include "PublishingFederate.h"
 #include "WireWriter.h"
 
-#include "federate/FederateText.h"
-#include "federate/HlaEvolvedFederate.h"
 #include "records/AggregateData.h"
+#include "records/AttributeHistoryTracker.h"
 #include "records/Clock.h"
 #include "records/EntityData.h"
 #include "records/EnvironmentProcessData.h"
 #include "records/LandSurfaceData.h"
 #include "records/LaserLightData.h"
 #include "records/MimicObjectData.h"
+#include "records/NameHash.h"
 #include "records/RadioReceiverData.h"
 #include "records/RadioTransmitterData.h"
 #include "records/SearchLightData.h"
@@ -25,14 +27,6 @@
 #include "records/WaterSurfaceData.h"
 #include "records/WfdExtendedAttributesData.h"
 
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QMetaObject>
-#include <QTemporaryDir>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -40,11 +34,11 @@
 
 namespace processingtest {
 
-// The federate with what the tests look at opened up.
-class MonitorFederate : public HlaEvolvedFederate
+// The federate with what the processing tests look at opened up.
+class MonitorFederate : public TestFederate
 {
 public:
-    using HlaEvolvedFederate::HlaEvolvedFederate;
+    using TestFederate::TestFederate;
 
     using HlaFederate::findAttributeConfig;
     using HlaFederate::getEntityAttributeValue;
@@ -52,15 +46,23 @@ public:
     using HlaFederate::m_instanceClassNames;
     using HlaFederate::recordAttributeUpdate;
 
-    rti1516e::RTIambassador& rti() { return *m_rtiAmbassador; }
-
-    // One pass of the pump, as its timer runs it.
-    void tickOnce() { QMetaObject::invokeMethod(this, "tick", Qt::DirectConnection); }
-
-    rti1516e::ObjectClassHandle classHandle(const std::wstring& name) { return rti().getObjectClassHandle(name); }
     rti1516e::AttributeHandle attributeHandle(const std::wstring& className, const std::wstring& name)
     {
         return rti().getAttributeHandle(classHandle(className), name);
+    }
+
+    std::string handleText(const std::wstring& className, const std::wstring& attribute)
+    {
+        return toUtf8(attributeHandle(className, attribute).toString());
+    }
+
+    // Adds attributes to the federate's subscription of a class, keeping what the join subscribed.
+    void subscribeAlso(const std::wstring& className, const std::vector<std::wstring>& attributes)
+    {
+        const auto joined = EmbeddedRtiTesting::subscribedAttributes(m_federationName, m_federateName, className);
+        std::vector<std::wstring> all(joined.begin(), joined.end());
+        all.insert(all.end(), attributes.begin(), attributes.end());
+        subscribe(className, all);
     }
 };
 
@@ -108,20 +110,22 @@ inline HeldRecord heldRecord(const HlaFederate& federate, rti1516e::ObjectInstan
     return held;
 }
 
-// Every object signal as "signal(instance)" or "signal(instance, class)", and every debug line, in order.
+// Every object signal as "signal(instance)" or "signal(instance, class)", and every debug line as
+// "debugMessage(line)", in emission order. The entries outlive the federate.
 class SignalLog
 {
 public:
     explicit SignalLog(HlaFederate& federate)
     {
-        auto one = [this, &federate](void (HlaFederate::*signal)(QString), const char* name) {
-            QObject::connect(&federate, signal, &federate, [this, name](const QString& instance) {
-                m_signals.push_back(std::string(name) + "(" + instance.toStdString() + ")");
+        auto entries = m_entries;
+        const auto one = [&federate, entries](void (HlaFederate::*signal)(QString), const char* name) {
+            QObject::connect(&federate, signal, &federate, [entries, name](const QString& instance) {
+                entries->push_back(std::string(name) + "(" + instance.toStdString() + ")");
             });
         };
-        auto two = [this, &federate](void (HlaFederate::*signal)(QString, QString), const char* name) {
-            QObject::connect(&federate, signal, &federate, [this, name](const QString& instance, const QString& c) {
-                m_signals.push_back(std::string(name) + "(" + instance.toStdString() + ", " + c.toStdString() + ")");
+        const auto two = [&federate, entries](void (HlaFederate::*signal)(QString, QString), const char* name) {
+            QObject::connect(&federate, signal, &federate, [entries, name](const QString& instance, const QString& c) {
+                entries->push_back(std::string(name) + "(" + instance.toStdString() + ", " + c.toStdString() + ")");
             });
         };
         one(&HlaFederate::entityDiscovered, "entityDiscovered");
@@ -146,68 +150,82 @@ public:
         one(&HlaFederate::laserLightUpdated, "laserLightUpdated");
         one(&HlaFederate::laserLightRemoved, "laserLightRemoved");
         one(&HlaFederate::entityRemoved, "entityRemoved");
-        QObject::connect(&federate, &HlaFederate::debugMessage, &federate,
-                         [this](const QString& line) { m_lines.push_back(line.toStdString()); });
+        one(&HlaFederate::debugMessage, "debugMessage");
     }
 
-    const std::vector<std::string>& emitted() const { return m_signals; }
-    const std::vector<std::string>& lines() const { return m_lines; }
-    bool logged(const std::string& line) const { return std::count(m_lines.begin(), m_lines.end(), line) > 0; }
+    // Signals and debug lines together, in order.
+    const std::vector<std::string>& sequence() const { return *m_entries; }
+    bool contains(const std::string& entry) const
+    {
+        return std::find(m_entries->begin(), m_entries->end(), entry) != m_entries->end();
+    }
+
+    // The signals alone.
+    std::vector<std::string> emitted() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : *m_entries)
+            if (!isDebug(entry))
+                found.push_back(entry);
+        return found;
+    }
+
+    // The debug lines alone, as the federate wrote them.
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : *m_entries)
+            if (isDebug(entry))
+                found.push_back(entry.substr(kDebugOpen, entry.size() - kDebugOpen - 1));
+        return found;
+    }
+    bool logged(const std::string& line) const { return countLogged(line) > 0; }
     std::size_t countLogged(const std::string& line) const
     {
-        return static_cast<std::size_t>(std::count(m_lines.begin(), m_lines.end(), line));
+        const auto all = lines();
+        return static_cast<std::size_t>(std::count(all.begin(), all.end(), line));
     }
-    // The lines that start with the prefix.
+    // The debug lines that start with the prefix.
     std::vector<std::string> linesStartingWith(const std::string& prefix) const
     {
         std::vector<std::string> found;
-        for (const auto& line : m_lines)
+        for (const auto& line : lines())
             if (line.compare(0, prefix.size(), prefix) == 0)
                 found.push_back(line);
         return found;
     }
-    void clear()
-    {
-        m_signals.clear();
-        m_lines.clear();
-    }
+
+    void clear() { m_entries->clear(); }
 
 private:
-    std::vector<std::string> m_signals;
-    std::vector<std::string> m_lines;
+    static constexpr std::size_t kDebugOpen = sizeof("debugMessage(") - 1;
+
+    static bool isDebug(const std::string& entry) { return entry.compare(0, kDebugOpen, "debugMessage(") == 0; }
+
+    std::shared_ptr<std::vector<std::string>> m_entries = std::make_shared<std::vector<std::string>>();
 };
 
-class ProcessingTest : public ::testing::Test
+// A fresh working folder with the shipped FOM modules and enumeration files; the monitor joins when a test asks.
+class ProcessingTest : public FederateTest
 {
 protected:
     static constexpr const char* kFomVersion = "2026";
 
     void SetUp() override
     {
-        static int argc = 1;
-        static char name[] = "test_processing";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-
-        EmbeddedRtiTesting::reset();
-        ASSERT_TRUE(m_dir.isValid());
-        m_previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-        const QString source(ZEX_SOURCE_DIR);
-        for (const QString& file : QDir(source + "/fom").entryList({"*.xml"}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(source + "/fom/" + file, file));
-        QDir().mkpath("enumerations");
-        for (const QString& file : QDir(source + "/enumerations").entryList({"*.xml"}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(source + "/enumerations/" + file, "enumerations/" + file));
+        FederateTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        copyAllFoms();
+        copyEnumerations();
     }
 
     void TearDown() override
     {
         m_publisher.reset();
         m_monitor.reset();
-        QDir::setCurrent(m_previousDir);
-        EmbeddedRtiTesting::reset();
+        m_log.reset();
+        FederateTest::TearDown();
     }
 
     // The monitor connects, creates and joins as the window would; extraModules are created first by the
@@ -225,9 +243,9 @@ protected:
             modules.insert(modules.end(), extraModules.begin(), extraModules.end());
             m_publisher = std::make_unique<PublishingFederate>(m_monitor->m_federationName, modules);
         }
-        ASSERT_TRUE(m_monitor->initialize());
-        ASSERT_TRUE(m_monitor->createFederation());
-        ASSERT_TRUE(m_monitor->joinFederation());
+        connectAndJoin(*m_monitor);
+        if (HasFatalFailure())
+            return;
         if (!m_publisher)
             m_publisher = std::make_unique<PublishingFederate>(m_monitor->m_federationName);
         m_log->clear();
@@ -263,8 +281,6 @@ protected:
         return sets;
     }
 
-    QTemporaryDir m_dir;
-    QString m_previousDir;
     std::unique_ptr<MonitorFederate> m_monitor;
     std::unique_ptr<SignalLog> m_log;
     std::unique_ptr<PublishingFederate> m_publisher;
@@ -280,5 +296,95 @@ inline std::string attributeSetText(std::vector<std::string> names)
         text += (i ? "," : "") + names[i];
     return text + "}";
 }
+
+// One expected history entry; an empty name expects none.
+struct ExpectedEntry
+{
+    std::string name;
+    std::string oldText;
+    std::string newText;
+};
+
+// The entries a reflect added to a record's history.
+inline std::vector<HistoryEntry> entriesAfter(const AttributeHistoryTracker& record, std::size_t before)
+{
+    const auto& history = record.getHistory();
+    return std::vector<HistoryEntry>(history.begin() + static_cast<std::ptrdiff_t>(before), history.end());
+}
+
+// The monitor joined at set-up; instances are discovered and reflected one test row at a time.
+class ReflectionTest : public ProcessingTest
+{
+protected:
+    void SetUp() override
+    {
+        ProcessingTest::SetUp();
+        if (!HasFatalFailure())
+            join();
+    }
+
+    // Registers an instance at the publisher and lets the federate discover it and ask for its values.
+    rti1516e::ObjectInstanceHandle discover(const std::wstring& className, const std::wstring& instanceName)
+    {
+        const auto instance = m_publisher->registerInstance(className, instanceName);
+        m_monitor->tickOnce();
+        m_publisher->evoke();
+        m_monitor->tickOnce();
+        m_log->clear();
+        return instance;
+    }
+
+    // Sends the values and lets the federate reflect them.
+    void reflect(rti1516e::ObjectInstanceHandle instance, const PublishingFederate::Values& values)
+    {
+        m_publisher->update(instance, values);
+        m_monitor->tickOnce();
+    }
+
+    static rti1516e::VariableLengthData bytes(std::initializer_list<std::uint8_t> list)
+    {
+        return WireWriter().bytes(list).data();
+    }
+
+    // One reflected attribute and what it leaves: a field test, and the history entry it adds (none when the
+    // expected name is empty).
+    template <typename Record>
+    struct RowCase
+    {
+        const char* shows;
+        std::wstring attribute;
+        rti1516e::VariableLengthData value;
+        ExpectedEntry entry;
+        bool (*field)(const Record&) = nullptr;
+    };
+
+    // Reflects the cases one at a time, in order, on one instance of the class.
+    template <typename Record>
+    void expectRows(rti1516e::ObjectInstanceHandle instance, const Record& record, const std::wstring& className,
+                    const std::vector<RowCase<Record>>& cases)
+    {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.shows);
+            const std::size_t before = record.getHistory().size();
+            reflect(instance, {{c.attribute, c.value}});
+            const auto added = entriesAfter(record, before);
+            if (c.entry.name.empty()) {
+                EXPECT_TRUE(added.empty()) << added.front().attributeName << ": " << added.front().newValue;
+            } else {
+                EXPECT_EQ(added.size(), 1u);
+                if (added.size() == 1) {
+                    EXPECT_EQ(added[0].attributeName, c.entry.name);
+                    EXPECT_EQ(added[0].oldValue, c.entry.oldText);
+                    EXPECT_EQ(added[0].newValue, c.entry.newText);
+                    EXPECT_EQ(added[0].byteCount, c.value.size());
+                    EXPECT_EQ(added[0].handleHash, fnv1a64(m_monitor->handleText(className, c.attribute)));
+                }
+            }
+            if (c.field) {
+                EXPECT_TRUE(c.field(record));
+            }
+        }
+    }
+};
 
 } // namespace processingtest

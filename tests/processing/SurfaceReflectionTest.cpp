@@ -1,8 +1,10 @@
 // Reflections of land surface and water surface instances of the ZEX_ subclasses, end to end.
-#include "ReflectionFixture.h"
+#include "ProcessingTestSupport.h"
 
 #include "records/LandSurfaceData.h"
 #include "records/WaterSurfaceData.h"
+
+using namespace processingtest;
 
 namespace {
 
@@ -20,7 +22,7 @@ using SurfaceReflectionTest = ReflectionTest;
 TEST_F(SurfaceReflectionTest, ZexLandSurfaceRowsFillTheRecordAndItsHistory)
 {
     const auto instance = discover(kZexLandClass, L"Land1");
-    const auto& record = *m_federate->getLandSurfaces().at(instance);
+    const auto& record = *m_monitor->getLandSurfaces().at(instance);
     using R = LandSurfaceData;
 
     expectRows<R>(
@@ -77,7 +79,7 @@ TEST_F(SurfaceReflectionTest, ZexLandSurfaceRowsFillTheRecordAndItsHistory)
 TEST_F(SurfaceReflectionTest, ZexWaterSurfaceRowsFillTheRecordAndItsHistory)
 {
     const auto instance = discover(kZexWaterClass, L"Water1");
-    const auto& record = *m_federate->getWaterSurfaces().at(instance);
+    const auto& record = *m_monitor->getWaterSurfaces().at(instance);
     using R = WaterSurfaceData;
 
     expectRows<R>(
