@@ -2,6 +2,8 @@
 // holds becomes an entity.
 #include "ProcessingTestSupport.h"
 
+#include <functional>
+
 namespace {
 
 using namespace processingtest;
@@ -77,6 +79,69 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Aggregate", L"HLAobjectRoot.BaseEntity.AggregateEntity", "aggregates"},
         KindCase{"Entity", L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform", "entities"}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+// An instance held by several stores is reflected by the block of the first store in the fixed order. The stores
+// gain the instance from the last to the first, so each step hands it to the next block; the class-name table
+// holds no entry, so each block also shows the class it falls back to.
+TEST_F(DispatchTest, FirstStoreInTheFixedOrderTakesTheReflection)
+{
+    const auto instance = m_publisher->registerInstance(L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform", L"Multi");
+    MonitorFederate& f = *m_monitor;
+    const auto classOf = [&](const std::wstring& name) { return f.classHandle(name); };
+    struct Step
+    {
+        const char* store;
+        std::function<void()> add; // puts the instance into the store
+        std::string signal;
+        std::string className;
+    };
+    const std::vector<Step> steps = {
+        {"none: the entity path", [] {}, "entityUpdated", "BaseEntity"},
+        {"aggregates",
+         [&] { f.getOrCreateAggregate(instance, classOf(L"HLAobjectRoot.BaseEntity.AggregateEntity")); },
+         "aggregateUpdated", "AggregateEntity"},
+        {"subsurface layers",
+         [&] {
+             f.getOrCreateSubsurfaceLayer(instance,
+                                          classOf(L"HLAobjectRoot.METOC_Root.EnvironmentCondition.SubsurfaceLayer"));
+         },
+         "entityUpdated", "SubsurfaceLayer"},
+        {"troposphere layers",
+         [&] { f.getOrCreateTroposphereLayer(instance, classOf(kWeather + L"TroposphereLayer")); }, "entityUpdated",
+         "TroposphereLayer"},
+        {"water surfaces", [&] { f.getOrCreateWaterSurface(instance, classOf(kWeather + L"WaterSurface")); },
+         "entityUpdated", "WaterSurface"},
+        {"land surfaces", [&] { f.getOrCreateLandSurface(instance); }, "entityUpdated", "LandSurface"},
+        {"environment processes", [&] { f.getOrCreateEnvironmentProcess(instance); }, "entityUpdated",
+         "EnvironmentProcess"},
+        {"radio receivers", [&] { f.getOrCreateRadioReceiver(instance); }, "radioReceiverUpdated",
+         "HLAobjectRoot.EmbeddedSystem.RadioReceiver"},
+        {"radio transmitters", [&] { f.getOrCreateRadioTransmitter(instance); }, "radioTransmitterUpdated",
+         "HLAobjectRoot.EmbeddedSystem.RadioTransmitter"},
+        {"Mimic objects", [&] { f.getOrCreateMimicObject(instance); }, "mimicObjectUpdated",
+         "HLAobjectRoot.MimicObject"},
+        // The sensor and the lights read the table with its subscript: no fallback, an empty class.
+        {"laser lights", [&] { f.getOrCreateLaserLight(instance); }, "laserLightUpdated", ""},
+        {"search lights", [&] { f.getOrCreateSearchLight(instance); }, "searchLightUpdated", ""},
+        {"sensor fields of view", [&] { f.getOrCreateSensorFieldOfView(instance); }, "sensorFieldOfViewUpdated", ""},
+        {"WFD extended attributes", [&] { f.getOrCreateWfdExtendedAttributes(instance); },
+         "wfdExtendedAttributesUpdated", "HLAobjectRoot.WfdExtendedAttributes"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.store);
+        step.add();
+        f.m_instanceClassNames.erase(instance);
+        m_log->clear();
+
+        f.handleReflectAttributeValues(instance, {});
+
+        const auto emitted = m_log->emitted();
+        ASSERT_EQ(emitted.size(), 2u);
+        EXPECT_EQ(emitted[0].substr(0, emitted[0].find('(')), step.signal);
+        EXPECT_EQ(emitted[1].substr(emitted[1].rfind(", ") + 2), step.className + ")");
+    }
+    EXPECT_EQ(f.getEntities().size(), 1u);
+}
 
 TEST_F(DispatchTest, EntityReflectionIsStampedWithItsBytesAndAnnouncedWithItsClass)
 {
