@@ -98,6 +98,8 @@ struct TickFailureCase
     std::function<void()> thrower;
     std::string line;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const TickFailureCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class TickFailureTest : public PumpTest, public ::testing::WithParamInterface<TickFailureCase>
 {
@@ -132,6 +134,8 @@ struct LostConnectionCase
     const char* name;
     std::function<void()> lose;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const LostConnectionCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class LostConnectionTest : public PumpTest, public ::testing::WithParamInterface<LostConnectionCase>
 {
@@ -187,6 +191,8 @@ struct SweepCase
     std::int64_t removedBeforeSweep;
     std::string sweptLine; // empty: the record stays
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const SweepCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class SweepTest : public PumpTest, public ::testing::WithParamInterface<SweepCase>
 {

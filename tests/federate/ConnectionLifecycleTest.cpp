@@ -103,6 +103,8 @@ struct VersionCase
     std::string version;
     std::vector<std::wstring> modules;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const VersionCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class FomVersionTest : public FederateTest, public ::testing::WithParamInterface<VersionCase>
 {
@@ -174,6 +176,8 @@ struct MissingModulesCase
     std::vector<std::wstring> modules;
     std::vector<std::string> warnings;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const MissingModulesCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class MissingModulesTest : public FederateTest, public ::testing::WithParamInterface<MissingModulesCase>
 {
@@ -272,6 +276,8 @@ struct ConnectFailureCase
     std::function<void()> arrange;
     std::string error;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const ConnectFailureCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class ConnectFailureTest : public FederateTest, public ::testing::WithParamInterface<ConnectFailureCase>
 {
@@ -340,6 +346,8 @@ struct CreateFailureCase
     std::function<void()> thrower;
     std::vector<std::string> lines; // what follows "Attempting federation creation..."
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const CreateFailureCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class CreateFailureTest : public FederateTest, public ::testing::WithParamInterface<CreateFailureCase>
 {
@@ -397,6 +405,8 @@ struct EnumerationFileCase
     QString destination; // in the working directory; empty: nowhere
     std::function<bool(const EnumerationMapping&)> loaded;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const EnumerationFileCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class EnumerationFileTest : public FederateTest, public ::testing::WithParamInterface<EnumerationFileCase>
 {
@@ -460,6 +470,8 @@ struct CleanupFailureCase
     std::vector<std::wstring> calls;
     std::vector<std::string> lines;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const CleanupFailureCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class CleanupFailureTest : public FederateTest, public ::testing::WithParamInterface<CleanupFailureCase>
 {

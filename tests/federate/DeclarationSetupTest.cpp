@@ -296,6 +296,8 @@ struct RetryCase
     std::vector<std::string> lines;
     bool valid;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const RetryCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class RetryTest : public DeclarationTest, public ::testing::WithParamInterface<RetryCase>
 {
@@ -365,6 +367,8 @@ struct EndingCase
     std::function<void()> inject;
     std::string reason; // empty: the RTI's own text
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const EndingCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class EndingTest : public DeclarationTest, public ::testing::WithParamInterface<EndingCase>
 {

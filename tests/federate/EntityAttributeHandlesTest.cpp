@@ -27,6 +27,8 @@ struct EntityClassCase
     size_t attributes;
     unsigned versions;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const EntityClassCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 const EntityClassCase kEntityClasses[] = {
     {L"HLAobjectRoot.BaseEntity", 2, kEveryVersion},
@@ -216,6 +218,8 @@ struct EvokeFailureCase
     int failures;
     std::vector<std::string> lines;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const EvokeFailureCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class EvokeFailureTest : public DeclarationTest, public ::testing::WithParamInterface<EvokeFailureCase>
 {

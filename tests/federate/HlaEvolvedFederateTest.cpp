@@ -49,6 +49,8 @@ struct CallbackFormCase
     Signal effect; // emitted once by the handler the form reaches
     const char* effectPrefix;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const CallbackFormCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class CallbackFormTest : public AmbassadorTest, public ::testing::WithParamInterface<CallbackFormCase>
 {
@@ -177,6 +179,8 @@ struct ThrowerCase
     std::function<void()> thrower;
     std::string text;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const ThrowerCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class CallbackExceptionTest : public AmbassadorTest, public ::testing::WithParamInterface<ThrowerCase>
 {

@@ -60,6 +60,8 @@ struct NamedKindCase
     std::string fallbackPrefix;
     std::function<std::string(HlaFederate&, rti1516e::ObjectInstanceHandle, rti1516e::ObjectClassHandle)> create;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const NamedKindCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class NamedKindTest : public InstanceStoresTest, public ::testing::WithParamInterface<NamedKindCase>
 {
@@ -137,6 +139,8 @@ struct LayerCase
                                                            rti1516e::ObjectClassHandle)>
         create;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const LayerCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class LayerTest : public InstanceStoresTest, public ::testing::WithParamInterface<LayerCase>
 {

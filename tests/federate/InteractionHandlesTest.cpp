@@ -26,6 +26,8 @@ struct InteractionVersionCase
     std::string version;
     bool zexSound;
 };
+// Parameterised tests show the case by its name.
+inline void PrintTo(const InteractionVersionCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
 
 class InteractionVersionTest : public DeclarationTest, public ::testing::WithParamInterface<InteractionVersionCase>
 {
