@@ -121,6 +121,32 @@ protected:
 
     // Every attribute name this version's FOM must know for the class: its named members and the registry
     // attributes of its entity levels.
+    // Every class of the table, and every member of it, resolves exactly under the versions that hold it; a
+    // held class then gets the extra check. Differences are collected in wrong.
+    template <typename Classes, typename FindClass, typename FindMember, typename Extra>
+    void checkClasses(const Classes& classes, FindClass findClass, FindMember findMember, Extra extra,
+                      std::vector<std::string>& wrong)
+    {
+        for (const ClassNames& cls : classes) {
+            const auto handle = findClass(cls.name);
+            if (!held(cls.versions)) {
+                if (handle)
+                    wrong.push_back("unexpected class " + text(cls.name));
+                continue;
+            }
+            if (!handle) {
+                wrong.push_back("missing class " + text(cls.name));
+                continue;
+            }
+            for (const MemberName& member : cls.members) {
+                if (findMember(*handle, member.name).has_value() != held(member.versions))
+                    wrong.push_back((held(member.versions) ? "missing " : "unexpected ") + text(cls.name) + " / " +
+                                    text(member.name));
+            }
+            extra(cls, *handle);
+        }
+    }
+
     std::vector<std::wstring> heldAttributes(const ClassNames& cls) const
     {
         std::vector<std::wstring> names;
@@ -145,53 +171,29 @@ protected:
 TEST_P(FomModulesTest, ObjectClassesAndAttributesResolveExactlyWhereTheirVersionHoldsThem)
 {
     std::vector<std::string> wrong;
-    for (const ClassNames& cls : kObjectClasses) {
-        const auto handle = objectClass(cls.name);
-        if (!held(cls.versions)) {
-            if (handle)
-                wrong.push_back("unexpected class " + text(cls.name));
-            continue;
-        }
-        if (!handle) {
-            wrong.push_back("missing class " + text(cls.name));
-            continue;
-        }
-        for (const MemberName& member : cls.members) {
-            if (attribute(*handle, member.name).has_value() != held(member.versions))
-                wrong.push_back((held(member.versions) ? "missing " : "unexpected ") + text(cls.name) + " / " +
-                                text(member.name));
-        }
-        for (unsigned level : cls.entityLevels) {
-            for (const std::wstring& name : attributesOfLevel(level)) {
-                if (!attribute(*handle, name))
-                    wrong.push_back("missing " + text(cls.name) + " / " + text(name) + " (level " +
-                                    std::to_string(level) + ")");
+    checkClasses(
+        kObjectClasses, [this](const std::wstring& name) { return objectClass(name); },
+        [this](rti1516e::ObjectClassHandle cls, const std::wstring& name) { return attribute(cls, name); },
+        [&](const ClassNames& cls, rti1516e::ObjectClassHandle handle) {
+            for (unsigned level : cls.entityLevels) {
+                for (const std::wstring& name : attributesOfLevel(level)) {
+                    if (!attribute(handle, name))
+                        wrong.push_back("missing " + text(cls.name) + " / " + text(name) + " (level " +
+                                        std::to_string(level) + ")");
+                }
             }
-        }
-    }
+        },
+        wrong);
     EXPECT_THAT(wrong, ::testing::IsEmpty());
 }
 
 TEST_P(FomModulesTest, InteractionClassesAndParametersResolveExactlyWhereTheirVersionHoldsThem)
 {
     std::vector<std::string> wrong;
-    for (const ClassNames& cls : kInteractionClasses) {
-        const auto handle = interactionClass(cls.name);
-        if (!held(cls.versions)) {
-            if (handle)
-                wrong.push_back("unexpected class " + text(cls.name));
-            continue;
-        }
-        if (!handle) {
-            wrong.push_back("missing class " + text(cls.name));
-            continue;
-        }
-        for (const MemberName& member : cls.members) {
-            if (parameter(*handle, member.name).has_value() != held(member.versions))
-                wrong.push_back((held(member.versions) ? "missing " : "unexpected ") + text(cls.name) + " / " +
-                                text(member.name));
-        }
-    }
+    checkClasses(
+        kInteractionClasses, [this](const std::wstring& name) { return interactionClass(name); },
+        [this](rti1516e::InteractionClassHandle cls, const std::wstring& name) { return parameter(cls, name); },
+        [](const ClassNames&, rti1516e::InteractionClassHandle) {}, wrong);
     EXPECT_THAT(wrong, ::testing::IsEmpty());
 }
 
