@@ -1,11 +1,11 @@
 // Start-up of ZEX TRIAD HLA Vigil.
 #include <QApplication>
-#include <QLabel>
 
 #include <iostream>
 
 #include "platform/CrashHandler.h"
 #include "ui/ApplicationShell.h"
+#include "ui/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     platform::installCrashHandler();
@@ -20,11 +20,7 @@ int main(int argc, char* argv[]) {
     shell::setApplicationIdentity();
     shell::applyApplicationLook(app);
 
-    // The main window joins here once it is built.
-    (void)unreleasedVersions;
-    QLabel label("ZEX TRIAD HLA Vigil ZT2025.7");
-    label.setMinimumSize(480, 120);
-    label.setAlignment(Qt::AlignCenter);
-    label.show();
+    MainWindow window(nullptr, unreleasedVersions);
+    window.show();
     return app.exec();
 }
