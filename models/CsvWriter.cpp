@@ -18,15 +18,22 @@ bool looksLikeFormula(const QString& text) {
     return risky && !isNumber(text);
 }
 
+QString quoted(QString value) {
+    value.replace('"', "\"\"");
+    return '"' + value + '"';
+}
+
 }  // namespace
 
 QString cell(const QString& text) {
-    QString value = looksLikeFormula(text) ? "'" + text : text;
-    if (value.contains(',') || value.contains('"') || value.contains('\r') || value.contains('\n')) {
-        value.replace('"', "\"\"");
-        value = '"' + value + '"';
-    }
-    return value;
+    const QString value = looksLikeFormula(text) ? "'" + text : text;
+    const bool needsQuotes =
+        value.contains(',') || value.contains('"') || value.contains('\r') || value.contains('\n');
+    return needsQuotes ? quoted(value) : value;
+}
+
+QString quotedCell(const QString& text) {
+    return quoted(looksLikeFormula(text) ? "'" + text : text);
 }
 
 QString line(const QStringList& cells) {

@@ -12,6 +12,9 @@ namespace csv {
 // a number ("-12.5" stays as it is) or that one character is all it holds.
 QString cell(const QString& text);
 
+// As cell(), but always enclosed in double quotes.
+QString quotedCell(const QString& text);
+
 // The cells made into one line, each through cell(), ending in "\n".
 QString line(const QStringList& cells);
 
