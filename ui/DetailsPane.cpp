@@ -22,18 +22,15 @@ namespace {
 
 // Mimic values shown below their label: the decoded forms end with a line end, the short forms do not, and
 // without one the next label would run on in the same line.
-void addBlockLine(QString& out, const char* label, const std::string& value)
-{
+void addBlockLine(QString& out, const char* label, const std::string& value) {
     out += QString::fromLatin1(label);
     out += QString::fromStdString(value);
-    if (!out.endsWith(QLatin1Char('\n')))
-        out += QLatin1Char('\n');
+    if (!out.endsWith(QLatin1Char('\n'))) out += QLatin1Char('\n');
 }
 
-} // namespace
+}  // namespace
 
-QString detailsTime(std::int64_t ticks)
-{
+QString detailsTime(std::int64_t ticks) {
     const std::time_t seconds = static_cast<std::time_t>(ticks / kTicksPerSecond);
     std::tm local{};
     char text[32];
@@ -42,45 +39,39 @@ QString detailsTime(std::int64_t ticks)
     return QString::fromLatin1(text);
 }
 
-QString titleBlock(const char* titleLiteral, const std::string& instanceName, int extra)
-{
+QString titleBlock(const char* titleLiteral, const std::string& instanceName, int extra) {
     QString text = QString::fromLatin1(titleLiteral).arg(QString::fromStdString(instanceName));
     text += QString(static_cast<int>(instanceName.size()) + extra, QLatin1Char('='));
     text += QLatin1String("\n\n");
     return text;
 }
 
-QString commonTail(double updatesPerSecond, double bytesPerSecond, const RecordFrame& record)
-{
+QString commonTail(double updatesPerSecond, double bytesPerSecond, const RecordFrame& record) {
     QString text = QStringLiteral("\nUpdate Rate: %1 updates/sec\n").arg(fixed(updatesPerSecond, 1));
     text += QStringLiteral("Data Rate: %1 bytes/sec\n").arg(fixed(bytesPerSecond, 1));
     text += QStringLiteral("Last Update: %1\n").arg(detailsTime(record.lastUpdateTime));
-    if (record.removed)
-        text += QStringLiteral("Removed: %1\n").arg(detailsTime(record.removalTime));
+    if (record.removed) text += QStringLiteral("Removed: %1\n").arg(detailsTime(record.removalTime));
     return text;
 }
 
-QString objectDetails(const EntityData& entity)
-{
+QString objectDetails(const EntityData& entity) {
     QString text = titleBlock("Entity: %1\n", entity.instanceName, 9);
     for (const AttributeConfig* config : AttributeConfigRegistry::getInstance().getEnabledConfigurations()) {
-        if (!config->getter)
-            continue;
+        if (!config->getter) continue;
         std::string value;
         try {
             value = config->getter(entity);
         } catch (const std::exception&) {
-            value = "ERROR"; // as the registry shows a failing getter
+            value = "ERROR";  // as the registry shows a failing getter
         }
         if (!value.empty())
-            text += QStringLiteral("%1: %2\n").arg(QString::fromStdString(config->displayName),
-                                                   QString::fromStdString(value));
+            text += QStringLiteral("%1: %2\n")
+                        .arg(QString::fromStdString(config->displayName), QString::fromStdString(value));
     }
     return text;
 }
 
-QString objectDetails(const WfdExtendedAttributesData& record)
-{
+QString objectDetails(const WfdExtendedAttributesData& record) {
     QString text = titleBlock("WFD Extended Attributes: %1\n", record.instanceName, 26);
     addLine(text, "Associated Object: %1\n", record.formatAssociatedObjectIdentifier());
     addLine(text, "WFD Object Data Version: %1\n", record.formatObjectDataVersion());
@@ -103,8 +94,7 @@ QString objectDetails(const WfdExtendedAttributesData& record)
     return text + commonTail(record.updatesPerSecond(), record.bytesPerSecond(), record);
 }
 
-QString objectDetails(MimicObjectData& record)
-{
+QString objectDetails(MimicObjectData& record) {
     QString text = titleBlock("Mimic Object: %1\n", record.instanceName, 15);
     addLine(text, "Object Identifier: %1\n", record.formatObjectIdentifier());
     addLine(text, "Entity Identifier: %1\n", record.formatEntityIdentifier());
@@ -122,8 +112,7 @@ QString objectDetails(MimicObjectData& record)
     return text + commonTail(updates, bytes, record);
 }
 
-QString objectDetails(RadioTransmitterData& record)
-{
+QString objectDetails(RadioTransmitterData& record) {
     QString text = titleBlock("Radio Transmitter: %1\n", record.instanceName, 19);
     text += QLatin1String("=== EmbeddedSystem Attributes ===\n");
     addLine(text, "Host Object Identifier: %1\n", record.formatHostObjectIdentifier());
@@ -152,8 +141,7 @@ QString objectDetails(RadioTransmitterData& record)
     return text + commonTail(updates, bytes, record);
 }
 
-QString objectDetails(RadioReceiverData& record)
-{
+QString objectDetails(RadioReceiverData& record) {
     QString text = titleBlock("Radio Receiver: %1\n", record.instanceName, 17);
     text += QLatin1String("=== EmbeddedSystem Attributes ===\n");
     addLine(text, "Entity Identifier: %1\n", record.formatEntityIdentifier());
@@ -171,8 +159,7 @@ QString objectDetails(RadioReceiverData& record)
     return text + commonTail(updates, bytes, record);
 }
 
-QString objectDetails(const SensorFieldOfViewData& record)
-{
+QString objectDetails(const SensorFieldOfViewData& record) {
     QString text = titleBlock("Sensor Field of View: %1\n", record.instanceName, 23);
     text += QLatin1String("=== SensorFieldOfView Attributes ===\n");
     addLine(text, "Host Object Identifier: %1\n", record.formatHostObjectIdentifier());
@@ -199,8 +186,7 @@ QString objectDetails(const SensorFieldOfViewData& record)
     return text + commonTail(record.updatesPerSecond(), record.bytesPerSecond(), record);
 }
 
-QString objectDetails(const SearchLightData& record)
-{
+QString objectDetails(const SearchLightData& record) {
     QString text = titleBlock("SearchLight: %1\n", record.instanceName, 14);
     text += QLatin1String("=== AimableSystem Attributes ===\n");
     addLine(text, "Host Object Identifier: %1\n", record.formatHostObjectIdentifier());
@@ -221,8 +207,7 @@ QString objectDetails(const SearchLightData& record)
     return text + commonTail(record.updatesPerSecond(), record.bytesPerSecond(), record);
 }
 
-QString objectDetails(const LaserLightData& record)
-{
+QString objectDetails(const LaserLightData& record) {
     QString text = titleBlock("LaserLight: %1\n", record.instanceName, 13);
     text += QLatin1String("=== AimableSystem Attributes ===\n");
     // The host, Id and targeted entity are shown as stored: an empty one leaves its line without a value.
@@ -243,4 +228,4 @@ QString objectDetails(const LaserLightData& record)
     return text + commonTail(record.updatesPerSecond(), record.bytesPerSecond(), record);
 }
 
-} // namespace DetailsPane
+}  // namespace DetailsPane

@@ -55,4 +55,4 @@ QString objectDetails(const WaterSurfaceData& record);
 QString objectDetails(const TroposphereLayerData& record);
 QString objectDetails(const SubsurfaceLayerData& record);
 
-} // namespace DetailsPane
+}  // namespace DetailsPane

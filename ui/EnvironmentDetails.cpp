@@ -22,8 +22,7 @@ namespace DetailsPane {
 namespace {
 
 // Environment processes and aggregates show the updates and bytes of the last second, undivided.
-QString lastSecondTail(const RecordFrame& record)
-{
+QString lastSecondTail(const RecordFrame& record) {
     const std::int64_t since = Clock::nowTicks() - kTicksPerSecond;
     double updates = 0.0;
     double bytes = 0.0;
@@ -36,29 +35,23 @@ QString lastSecondTail(const RecordFrame& record)
     return commonTail(updates, bytes, record);
 }
 
-void addLineIfSet(QString& out, const char* literal, const std::string& value)
-{
-    if (!value.empty())
-        addLine(out, literal, value);
+void addLineIfSet(QString& out, const char* literal, const std::string& value) {
+    if (!value.empty()) addLine(out, literal, value);
 }
 
-QString joined(const std::vector<std::string>& list)
-{
+QString joined(const std::vector<std::string>& list) {
     QStringList parts;
-    for (const std::string& item : list)
-        parts << QString::fromStdString(item);
+    for (const std::string& item : list) parts << QString::fromStdString(item);
     return parts.join(QLatin1String(", "));
 }
 
 // Degrees as "12.5" followed by the degree sign, for literals that end their value with "%n".
-QString degrees(float value)
-{
+QString degrees(float value) {
     return fixed(value, 1) + kDegreeSign;
 }
 
 // Unique ID, name, service ID and geographic reference, in that order, after every layer's title.
-void addLayerHeader(QString& out, const EnvironmentLayerFrame& layer)
-{
+void addLayerHeader(QString& out, const EnvironmentLayerFrame& layer) {
     addLine(out, "Unique ID: %1\n", formatUniqueId(layer.uniqueId));
     addLineIfSet(out, "Name: %1\n", layer.name);
     addLineIfSet(out, "Service ID: %1\n", layer.serviceIdText);
@@ -70,12 +63,10 @@ void addLayerHeader(QString& out, const EnvironmentLayerFrame& layer)
 
 // The weather lines that land and water surfaces share: temperature to haze.
 template <typename Surface>
-void addSurfaceWeather(QString& out, const Surface& surface)
-{
+void addSurfaceWeather(QString& out, const Surface& surface) {
     if (surface.temperature != 0.0f)
         out += QStringLiteral("Temperature: %1%2C\n").arg(fixed(surface.temperature, 1)).arg(kDegreeSign);
-    if (surface.humidity != 0.0f)
-        out += QStringLiteral("Humidity: %1%\n").arg(fixed(surface.humidity * 100.0, 1));
+    if (surface.humidity != 0.0f) out += QStringLiteral("Humidity: %1%\n").arg(fixed(surface.humidity * 100.0, 1));
     if (surface.barometricPressure != 0.0f)
         out += QStringLiteral("Barometric Pressure: %1 Pa\n").arg(fixed(surface.barometricPressure, 1));
     if (surface.visibilityRange != 0.0f)
@@ -83,8 +74,7 @@ void addSurfaceWeather(QString& out, const Surface& surface)
     const WindStruct& wind = surface.wind;
     if (wind.horizontalSpeed != 0.0f || wind.direction != 0.0f || wind.verticalSpeed != 0.0f) {
         out += QStringLiteral("Wind: %1 m/s at %2").arg(fixed(wind.horizontalSpeed, 1), degrees(wind.direction));
-        if (wind.verticalSpeed != 0.0f)
-            out += QStringLiteral(" (vertical: %1 m/s)").arg(fixed(wind.verticalSpeed, 1));
+        if (wind.verticalSpeed != 0.0f) out += QStringLiteral(" (vertical: %1 m/s)").arg(fixed(wind.verticalSpeed, 1));
         out += QLatin1Char('\n');
     }
     if (surface.precipitation.type != 0 || surface.precipitation.intensity != 0.0f)
@@ -96,32 +86,25 @@ void addSurfaceWeather(QString& out, const Surface& surface)
 }
 
 // "Waves: height 1.50 m, length 20.0 m, period 6 s, direction 90.0°": period and direction only when set.
-void addWaveLine(QString& out, const char* label, const WaveStruct& wave)
-{
-    if (wave.height == 0.0f && wave.length == 0.0f)
-        return;
+void addWaveLine(QString& out, const char* label, const WaveStruct& wave) {
+    if (wave.height == 0.0f && wave.length == 0.0f) return;
     out += QString::fromLatin1(label) +
            QStringLiteral(": height %1 m, length %2 m").arg(fixed(wave.height, 2), fixed(wave.length, 1));
-    if (wave.period != 0)
-        out += QStringLiteral(", period %1 s").arg(wave.period);
-    if (wave.direction != 0.0f)
-        out += QStringLiteral(", direction %1").arg(degrees(wave.direction));
+    if (wave.period != 0) out += QStringLiteral(", period %1 s").arg(wave.period);
+    if (wave.direction != 0.0f) out += QStringLiteral(", direction %1").arg(degrees(wave.direction));
     out += QLatin1Char('\n');
 }
 
 // Real RTIs name a class by its leaf or by its dotted path.
-bool isClass(const std::string& className, const std::string& leaf)
-{
-    if (className == leaf)
-        return true;
+bool isClass(const std::string& className, const std::string& leaf) {
+    if (className == leaf) return true;
     return className.size() > leaf.size() && className[className.size() - leaf.size() - 1] == '.' &&
            className.compare(className.size() - leaf.size(), leaf.size(), leaf) == 0;
 }
 
-} // namespace
+}  // namespace
 
-QString objectDetails(const EnvironmentProcessData& record, const EnumerationMapping* mapping)
-{
+QString objectDetails(const EnvironmentProcessData& record, const EnumerationMapping* mapping) {
     QString text = titleBlock("Environment Process: %1\n", record.instanceName, 21);
     addLine(text, "Process Identifier: %1\n", record.formatProcessIdentifierText());
     addLine(text, "Type: %1\n", record.formatTypeText());
@@ -132,8 +115,7 @@ QString objectDetails(const EnvironmentProcessData& record, const EnumerationMap
     return text + lastSecondTail(record);
 }
 
-QString objectDetails(const AggregateData& record)
-{
+QString objectDetails(const AggregateData& record) {
     QString text = titleBlock("Aggregate: %1\n", record.instanceName, 12);
     addLine(text, "Object Class: %1\n", record.className);
     addLine(text, "Aggregate ID: %1\n", record.aggregateIdentifier);
@@ -161,8 +143,7 @@ QString objectDetails(const AggregateData& record)
     return text + lastSecondTail(record);
 }
 
-QString objectDetails(const LandSurfaceData& record)
-{
+QString objectDetails(const LandSurfaceData& record) {
     QString text = titleBlock("LandSurface: %1\n", record.instanceName, 14);
     addLayerHeader(text, record);
     addSurfaceWeather(text, record);
@@ -190,8 +171,7 @@ QString objectDetails(const LandSurfaceData& record)
     return text + commonTail(record.updatesPerSecondValue, record.bytesPerSecondValue, record);
 }
 
-QString objectDetails(const WaterSurfaceData& record)
-{
+QString objectDetails(const WaterSurfaceData& record) {
     QString text = titleBlock("WaterSurface: %1\n", record.instanceName, 15);
     addLayerHeader(text, record);
     addSurfaceWeather(text, record);
@@ -199,14 +179,13 @@ QString objectDetails(const WaterSurfaceData& record)
     text += QStringLiteral("Choppiness: %1%\n").arg(fixed(record.choppiness * 100.0, 1));
     text += QStringLiteral("Surge Depth: %1 m\n").arg(fixed(record.surgeDepth, 2));
     text += QStringLiteral("Surface Transparency: %1%\n").arg(fixed(record.surfaceTransparency * 100.0, 1));
-    text += QStringLiteral("Drive Sea State From Wind: %1\n").arg(QLatin1String(record.driveSeaStateFromWind ? "Yes" : "No"));
+    text += QStringLiteral("Drive Sea State From Wind: %1\n")
+                .arg(QLatin1String(record.driveSeaStateFromWind ? "Yes" : "No"));
     addLine(text, "Object Class: %1\n", record.className);
     addLine(text, "WFD Weather Area ID: %1\n", formatUniqueId(record.weatherAreaIdentifier));
     addLineIfSet(text, "Sea State: %1\n", record.seaStateText);
-    if (record.salinity != 0.0f)
-        text += QStringLiteral("Salinity: %1%\n").arg(fixed(record.salinity * 100.0, 1));
-    if (record.tide != 0.0f)
-        text += QStringLiteral("Tide Level: %1 m\n").arg(fixed(record.tide, 2));
+    if (record.salinity != 0.0f) text += QStringLiteral("Salinity: %1%\n").arg(fixed(record.salinity * 100.0, 1));
+    if (record.tide != 0.0f) text += QStringLiteral("Tide Level: %1 m\n").arg(fixed(record.tide, 2));
     const IceStruct& ice = record.ice;
     if (ice.type != 0 || ice.thickness != 0.0f || ice.coverage != 0.0f)
         text += QStringLiteral("Ice: %1 (thickness: %2 m, coverage: %3%)\n")
@@ -220,8 +199,7 @@ QString objectDetails(const WaterSurfaceData& record)
     return text + commonTail(record.updatesPerSecondValue, record.bytesPerSecondValue, record);
 }
 
-QString objectDetails(const TroposphereLayerData& record)
-{
+QString objectDetails(const TroposphereLayerData& record) {
     QString text = titleBlock("TroposphereLayer: %1\n", record.instanceName, 19);
     addLayerHeader(text, record);
     addLineIfSet(text, "Layer: %1\n", record.layerText);
@@ -236,22 +214,19 @@ QString objectDetails(const TroposphereLayerData& record)
     // A direction alone makes no wind line here, unlike the surfaces.
     if (wind.horizontalSpeed != 0.0f || wind.verticalSpeed != 0.0f) {
         text += QStringLiteral("Wind: %1 m/s @ %2").arg(fixed(wind.horizontalSpeed, 1), degrees(wind.direction));
-        if (wind.verticalSpeed != 0.0f)
-            text += QStringLiteral(", vertical %1 m/s").arg(fixed(wind.verticalSpeed, 1));
+        if (wind.verticalSpeed != 0.0f) text += QStringLiteral(", vertical %1 m/s").arg(fixed(wind.verticalSpeed, 1));
         text += QLatin1Char('\n');
     }
     if (record.precipitation.intensity != 0.0f) {
         text += QStringLiteral("Precipitation: intensity %1").arg(fixed(record.precipitation.intensity, 1));
-        if (record.precipitation.type != 0)
-            text += QStringLiteral(", type %1").arg(record.precipitation.type);
+        if (record.precipitation.type != 0) text += QStringLiteral(", type %1").arg(record.precipitation.type);
         text += QLatin1Char('\n');
     }
     if (record.haze.density != 0.0f)
         text += QStringLiteral("Haze: density %1, type %2\n")
                     .arg(fixed(record.haze.density, 2), QString::number(record.haze.type));
     // Stored as received, not a fraction as on the surfaces.
-    if (record.humidity != 0.0f)
-        text += QStringLiteral("Humidity: %1%\n").arg(fixed(record.humidity, 1));
+    if (record.humidity != 0.0f) text += QStringLiteral("Humidity: %1%\n").arg(fixed(record.humidity, 1));
     if (record.barometricPressure != 0.0f)
         text += QStringLiteral("Barometric Pressure: %1 Pa\n").arg(fixed(record.barometricPressure, 1));
     if (record.visibilityRange != 0.0f)
@@ -259,8 +234,7 @@ QString objectDetails(const TroposphereLayerData& record)
     return text + commonTail(record.updatesPerSecondValue, record.bytesPerSecondValue, record);
 }
 
-QString objectDetails(const SubsurfaceLayerData& record)
-{
+QString objectDetails(const SubsurfaceLayerData& record) {
     QString text = titleBlock("SubsurfaceLayer: %1\n", record.instanceName, 17);
     addLayerHeader(text, record);
     text += QLatin1String("\n--- SubsurfaceLayer Conditions ---\n");
@@ -291,4 +265,4 @@ QString objectDetails(const SubsurfaceLayerData& record)
     return text + commonTail(record.updatesPerSecondValue, record.bytesPerSecondValue, record);
 }
 
-} // namespace DetailsPane
+}  // namespace DetailsPane

@@ -34,13 +34,11 @@ using namespace std::chrono_literals;
 constexpr std::int64_t kStart = 1700000000LL * kTicksPerSecond;
 
 // The texts show local time: every test here runs in a fixed zone.
-class DetailsPaneTest : public ::testing::Test
-{
+class DetailsPaneTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { useZone("UTC"); }
 
-    static void useZone(const char* zone)
-    {
+    static void useZone(const char* zone) {
         setenv("TZ", zone, 1);
         tzset();
     }
@@ -50,8 +48,7 @@ protected:
     FrozenClock clock{kStart};
 };
 
-std::string text(const QString& details)
-{
+std::string text(const QString& details) {
     return details.toStdString();
 }
 
@@ -59,8 +56,7 @@ const std::string kDegree = "\u00B0";
 
 // ---- One record of each kind, filled as the reflection handlers fill them.
 
-EntityData tank()
-{
+EntityData tank() {
     EntityData entity;
     entity.instanceName = "Tank";
     entity.entityIdentifier = "1.2.3";
@@ -69,8 +65,7 @@ EntityData tank()
     return entity;
 }
 
-WfdExtendedAttributesData wfdAttributes()
-{
+WfdExtendedAttributesData wfdAttributes() {
     WfdExtendedAttributesData record;
     record.instanceName = "wfd-7";
     record.associatedObjectIdentifier = "Tank";
@@ -84,8 +79,7 @@ WfdExtendedAttributesData wfdAttributes()
     return record;
 }
 
-MimicObjectData mimic()
-{
+MimicObjectData mimic() {
     MimicObjectData record;
     record.instanceName = "Sarah";
     record.objectIdentifier = "obj-1";
@@ -102,12 +96,10 @@ MimicObjectData mimic()
     return record;
 }
 
-RadioTransmitterData transmitter()
-{
+RadioTransmitterData transmitter() {
     RadioTransmitterData record;
     record.instanceName = "R1";
-    RadioTransmitterData::decodeRelativePosition(WireWriter().float32Vector3(1, 2, 3).data(),
-                                                 record.relativePosition);
+    RadioTransmitterData::decodeRelativePosition(WireWriter().float32Vector3(1, 2, 3).data(), record.relativePosition);
     record.frequency = 30000000;
     record.radioIndex = 2;
     record.transmittedPower = 12.5f;
@@ -117,8 +109,7 @@ RadioTransmitterData transmitter()
     return record;
 }
 
-RadioReceiverData receiver()
-{
+RadioReceiverData receiver() {
     RadioReceiverData record;
     record.instanceName = "RX";
     record.entityIdentifier = {1, 2, 3};
@@ -129,8 +120,7 @@ RadioReceiverData receiver()
     return record;
 }
 
-EnvironmentProcessData environmentProcess()
-{
+EnvironmentProcessData environmentProcess() {
     EnvironmentProcessData record;
     record.instanceName = "Env";
     record.processIdentifier = WireWriter().entityIdentifier(1, 2, 9).data();
@@ -138,17 +128,16 @@ EnvironmentProcessData environmentProcess()
     record.active = true;
     record.sequenceNumber = 7;
     record.lastUpdateTime = Clock::nowTicks();
-    for (int i = 0; i < 3; ++i)
-        record.recordUpdate(100);
+    for (int i = 0; i < 3; ++i) record.recordUpdate(100);
     return record;
 }
 
-AggregateData aggregate()
-{
+AggregateData aggregate() {
     AggregateData record;
     record.instanceName = "1st Platoon";
     record.className = "AggregateEntity";
-    AggregateDecoder::decodeEntityIdentifier(WireWriter().entityIdentifier(1, 2, 40).data(), record.aggregateIdentifier);
+    AggregateDecoder::decodeEntityIdentifier(WireWriter().entityIdentifier(1, 2, 40).data(),
+                                             record.aggregateIdentifier);
     AggregateDecoder::decodeMarking(WireWriter().marking("PLT1").data(), record.marking);
     record.aggregateState = 1;
     record.formation = 2;
@@ -161,10 +150,9 @@ AggregateData aggregate()
     return record;
 }
 
-LandSurfaceData landSurface()
-{
+LandSurfaceData landSurface() {
     LandSurfaceData record;
-    record.instanceName = "Gelände"; // 7 characters, 8 bytes
+    record.instanceName = "Gelände";  // 7 characters, 8 bytes
     record.className = "ZEX_LandSurface";
     EnvironmentLayerDecoder::decodeUniqueId(WireWriter().uuid("00112233-4455-6677-8899-aabbccddeeff").data(),
                                             record.uniqueId);
@@ -182,8 +170,7 @@ LandSurfaceData landSurface()
     return record;
 }
 
-WaterSurfaceData waterSurface()
-{
+WaterSurfaceData waterSurface() {
     WaterSurfaceData record;
     record.instanceName = "Sea";
     record.className = "WaterSurface";
@@ -193,14 +180,13 @@ WaterSurfaceData waterSurface()
     record.driveSeaStateFromWind = true;
     record.seaStateText = "Moderate";
     record.current = {90.0f, 1.25f};
-    EnvironmentLayerDecoder::decodeWindVelocityStruct(WireWriter().float32BE(20).float32BE(1.5f).uint32BE(0).float32BE(0).data(),
-                                                      record.wave);
+    EnvironmentLayerDecoder::decodeWindVelocityStruct(
+        WireWriter().float32BE(20).float32BE(1.5f).uint32BE(0).float32BE(0).data(), record.wave);
     record.swell = {100.0f, 2.0f, 12, 45.0f};
     return record;
 }
 
-TroposphereLayerData troposphereLayer()
-{
+TroposphereLayerData troposphereLayer() {
     TroposphereLayerData record;
     record.instanceName = "Sky";
     record.className = "TroposphereLayer";
@@ -215,8 +201,7 @@ TroposphereLayerData troposphereLayer()
     return record;
 }
 
-SubsurfaceLayerData subsurfaceLayer()
-{
+SubsurfaceLayerData subsurfaceLayer() {
     SubsurfaceLayerData record;
     record.instanceName = "Deep";
     record.className = "ZEX_SubsurfaceLayer";
@@ -230,8 +215,7 @@ SubsurfaceLayerData subsurfaceLayer()
     return record;
 }
 
-SensorFieldOfViewData sensor()
-{
+SensorFieldOfViewData sensor() {
     SensorFieldOfViewData record;
     record.instanceName = "Eye";
     SensorFieldOfViewDecoder::decodeEntityIdentifier(WireWriter().entityIdentifier(1, 2, 3).data(),
@@ -244,8 +228,7 @@ SensorFieldOfViewData sensor()
     return record;
 }
 
-SearchLightData searchLight()
-{
+SearchLightData searchLight() {
     SearchLightData record;
     record.instanceName = "Beam";
     record.hostObjectIdentifier = "Tank";
@@ -256,8 +239,7 @@ SearchLightData searchLight()
     return record;
 }
 
-LaserLightData laserLight()
-{
+LaserLightData laserLight() {
     LaserLightData record;
     record.instanceName = "Dot";
     record.signalMaybe = 0xFFFFFFFE;
@@ -266,17 +248,15 @@ LaserLightData laserLight()
     return record;
 }
 
-struct Golden
-{
+struct Golden {
     const char* kind;
     std::function<QString()> details;
     std::string expected;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(DetailsPaneTest, GoldenTextOfEveryKind)
-{
+TEST_F(DetailsPaneTest, GoldenTextOfEveryKind) {
     const Golden cases[] = {
         {"entity: the registry's non-empty attributes, no tail",
          [] {
@@ -344,8 +324,7 @@ TEST_F(DetailsPaneTest, GoldenTextOfEveryKind)
          "NETN Activity: Other activity\n"
          "NETN UniqueId: N/A\n"
          "NETN Callsign: N/A\n"},
-        {"WFD extended attributes",
-         [] { return DetailsPane::objectDetails(wfdAttributes()); },
+        {"WFD extended attributes", [] { return DetailsPane::objectDetails(wfdAttributes()); },
          "WFD Extended Attributes: wfd-7\n"
          "===============================\n"
          "\n"
@@ -669,5 +648,165 @@ TEST_F(DetailsPaneTest, GoldenTextOfEveryKind)
         SCOPED_TRACE(c.kind);
         clock.set(kStart);
         EXPECT_EQ(text(c.details()), c.expected);
+    }
+}
+
+TEST_F(DetailsPaneTest, TimesAreLocalWholeSeconds) {
+    EXPECT_EQ(text(DetailsPane::detailsTime(kStart + kTicksPerSecond - 1)), "2023-11-14 22:13:20");
+    useZone("XYZ-2");  // two hours east of UTC, without a zone database
+    EXPECT_EQ(text(DetailsPane::detailsTime(kStart)), "2023-11-15 00:13:20");
+    SearchLightData record = searchLight();
+    EXPECT_NE(text(DetailsPane::objectDetails(record)).find("Last Update: 2023-11-15 00:13:20\n"), std::string::npos);
+}
+
+TEST_F(DetailsPaneTest, RemovalLineOnlyForRemovedRecords) {
+    struct Case {
+        const char* what;
+        std::function<QString()> details;
+        const char* lastLine;  // nullptr: the text has no "Removed:" line at all
+    };
+    const Case cases[] = {
+        {"a live search light", [] { return DetailsPane::objectDetails(searchLight()); }, nullptr},
+        {"a removed search light, stamped when removed",
+         [] {
+             SearchLightData record = searchLight();
+             Clock::advance(90s);
+             record.markRemoved();
+             return DetailsPane::objectDetails(record);
+         },
+         "Removed: 2023-11-14 22:14:50\n"},
+        {"a removed layer", [] { return DetailsPane::objectDetails(subsurfaceLayer()); },
+         "Removed: 2023-11-14 22:13:23\n"},
+        {"a removed entity: entities have no tail",
+         [] {
+             AttributeConfigRegistry::getInstance().initialize();
+             EntityData entity = tank();
+             entity.markRemoved();
+             return DetailsPane::objectDetails(entity);
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.set(kStart);
+        const std::string details = text(c.details());
+        if (c.lastLine == nullptr) {
+            EXPECT_EQ(details.find("Removed:"), std::string::npos);
+        } else {
+            ASSERT_GE(details.size(), std::string(c.lastLine).size());
+            EXPECT_EQ(details.substr(details.size() - std::string(c.lastLine).size()), c.lastLine);
+        }
+    }
+}
+
+// Environment processes and aggregates count the updates and bytes of the last second, undivided.
+TEST_F(DetailsPaneTest, LastSecondRatesOfProcessesAndAggregates) {
+    struct Case {
+        const char* what;
+        Ticks ageAtShowing;
+        const char* rates;
+    };
+    const Case cases[] = {
+        {"three updates of 100 bytes just now", Ticks(0), "Update Rate: 3.0 updates/sec\nData Rate: 300.0 bytes/sec\n"},
+        {"exactly one second old", 1s, "Update Rate: 3.0 updates/sec\nData Rate: 300.0 bytes/sec\n"},
+        {"just over one second old", 1s + Ticks(1), "Update Rate: 0.0 updates/sec\nData Rate: 0.0 bytes/sec\n"},
+        {"two seconds old", 2s, "Update Rate: 0.0 updates/sec\nData Rate: 0.0 bytes/sec\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.set(kStart);
+        EnvironmentProcessData process = environmentProcess();
+        AggregateData group;
+        for (int i = 0; i < 3; ++i) group.recordUpdate(100);
+        clock.advance(c.ageAtShowing);
+        EXPECT_NE(text(DetailsPane::objectDetails(process, nullptr)).find(c.rates), std::string::npos);
+        EXPECT_NE(text(DetailsPane::objectDetails(group)).find(c.rates), std::string::npos);
+    }
+}
+
+// Lines that appear only when their value is set, and values that must arrive as they were sent.
+TEST_F(DetailsPaneTest, ConditionalLinesAndValuesAsSent) {
+    struct Case {
+        const char* what;
+        std::function<QString()> details;
+        std::string present;
+        std::string absent;
+    };
+    const Case cases[] = {
+        {"a surface wind of vertical speed only shows zero speed and direction",
+         [] {
+             LandSurfaceData record;
+             record.wind.verticalSpeed = 2.0f;
+             return DetailsPane::objectDetails(record);
+         },
+         "Wind: 0.0 m/s at 0.0" + kDegree + " (vertical: 2.0 m/s)\n", "Precipitation:"},
+        {"a still surface has no wind line", [] { return DetailsPane::objectDetails(LandSurfaceData()); },
+         "Haze: ", "Wind:"},
+        {"a troposphere wind of vertical speed only",
+         [] {
+             TroposphereLayerData record;
+             record.wind.verticalSpeed = 1.5f;
+             return DetailsPane::objectDetails(record);
+         },
+         "Wind: 0.0 m/s @ 0.0" + kDegree + ", vertical 1.5 m/s\n", "Precipitation:"},
+        {"water ice of coverage only",
+         [] {
+             WaterSurfaceData record;
+             record.ice.coverage = 0.4f;
+             return DetailsPane::objectDetails(record);
+         },
+         " (thickness: 0.00 m, coverage: 40.0%)\n", "Waves:"},
+        {"an aggregate with both type lists shows each",
+         [] {
+             AggregateData record;
+             record.availableAggregateTypes = {"A", "B"};
+             record.aggregateTypesList = {"C"};
+             return DetailsPane::objectDetails(record);
+         },
+         "Available Aggregate Types: A, B\nAggregate Types List: C\n", "Subordinate"},
+        {"an aggregate with only the available list",
+         [] {
+             AggregateData record;
+             record.availableAggregateTypes = {"A"};
+             return DetailsPane::objectDetails(record);
+         },
+         "Available Aggregate Types: A\n", "Aggregate Types List:"},
+        {"a plain subsurface layer has no ZEX extensions",
+         [] {
+             SubsurfaceLayerData record = subsurfaceLayer();
+             record.className = "SubsurfaceLayer";
+             return DetailsPane::objectDetails(record);
+         },
+         "Bottom Type: Sand (1)\n\nUpdate Rate:", "ZEX"},
+        {"a ZEX subsurface layer named by its dotted path, with visibility",
+         [] {
+             SubsurfaceLayerData record = subsurfaceLayer();
+             record.className = "HLAobjectRoot.SubsurfaceLayer.ZEX_SubsurfaceLayer";
+             record.visibilityRange = 250.0f;
+             return DetailsPane::objectDetails(record);
+         },
+         "--- ZEX Extensions ---\nVisibility Range: 250.0 m\nPermeability: 0.125\n", "Bottom Type: No sediment"},
+        {"a Mimic appearance known only by its size still ends its line",
+         [] {
+             MimicObjectData record;
+             record.appearanceData = "abc";
+             return DetailsPane::objectDetails(record);
+         },
+         "Appearance:\nAppearance Data (3 bytes)\nAction:\nNot Available\nVisible:", "bytes)Action"},
+        {"placeholders inside network texts stay as sent",
+         [] {
+             AttributeConfigRegistry::getInstance().initialize();
+             EntityData entity = tank();
+             entity.instanceName = "%2 tank";
+             entity.marking = "%1%2";
+             return DetailsPane::objectDetails(entity);
+         },
+         "Entity: %2 tank\n", "Marking: Marking"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string details = text(c.details());
+        EXPECT_NE(details.find(c.present), std::string::npos) << details;
+        EXPECT_EQ(details.find(c.absent), std::string::npos) << details;
     }
 }
