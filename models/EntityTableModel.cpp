@@ -91,7 +91,11 @@ int EntityTableModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_displayedAttributes.size()) + kFixedColumns;
 }
 
-Qt::ItemFlags EntityTableModel::flags(const QModelIndex&) const { return Qt::ItemIsSelectable | Qt::ItemIsEnabled; }
+Qt::ItemFlags EntityTableModel::flags(const QModelIndex& index) const
+{
+    // The root (an invalid index) is no item.
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
 
 void EntityTableModel::refreshData()
 {
