@@ -2,6 +2,7 @@
 
 #include "ui/DetailsLines.h"
 
+#include "models/EntityTableRow.h"
 #include "records/Clock.h"
 #include "records/EntityData.h"
 #include "records/LaserLightData.h"
@@ -226,6 +227,65 @@ QString objectDetails(const LaserLightData& record) {
     text += QStringLiteral("Signal (Maybe): %1\n").arg(static_cast<std::int32_t>(record.signalMaybe));
     addLine(text, "Wavelength: %1\n", record.formatWavelength());
     return text + commonTail(record.updatesPerSecond(), record.bytesPerSecond(), record);
+}
+
+}  // namespace DetailsPane
+
+namespace DetailsPane {
+
+QString rowDetails(const EntityTableRow& row, const EnumerationMapping* mapping) {
+    if (row.record() == nullptr) return QString();
+    switch (row.kind) {
+        case EntityRowKind::Entity:
+            return objectDetails(*row.entity);
+        case EntityRowKind::WfdExtendedAttributes:
+            return objectDetails(*row.wfdExtendedAttributes);
+        case EntityRowKind::MimicObject:
+            return objectDetails(*row.mimicObject);
+        case EntityRowKind::RadioTransmitter:
+            return objectDetails(*row.radioTransmitter);
+        case EntityRowKind::RadioReceiver:
+            return objectDetails(*row.radioReceiver);
+        case EntityRowKind::EnvironmentProcess:
+            return objectDetails(*row.environmentProcess, mapping);
+        case EntityRowKind::Aggregate:
+            return objectDetails(*row.aggregate);
+        case EntityRowKind::LandSurface:
+            return objectDetails(*row.landSurface);
+        case EntityRowKind::WaterSurface:
+            return objectDetails(*row.waterSurface);
+        case EntityRowKind::TroposphereLayer:
+            return objectDetails(*row.troposphereLayer);
+        case EntityRowKind::SubsurfaceLayer:
+            return objectDetails(*row.subsurfaceLayer);
+        case EntityRowKind::SensorFieldOfView:
+            return objectDetails(*row.sensorFieldOfView);
+        case EntityRowKind::SearchLight:
+            return objectDetails(*row.searchLight);
+        case EntityRowKind::LaserLight:
+            return objectDetails(*row.laserLight);
+    }
+    return QString();
+}
+
+QString formatObjectDetails(const EntityTableRow& row, const EnumerationMapping* mapping) {
+    switch (row.kind) {
+        case EntityRowKind::RadioReceiver:
+        case EntityRowKind::SensorFieldOfView:
+        case EntityRowKind::SearchLight:
+        case EntityRowKind::LaserLight:
+            break;
+        default: {
+            const QString text = rowDetails(row, mapping);
+            if (!text.isNull()) return text;
+        }
+    }
+    return QStringLiteral("Error: Could not retrieve object data.");
+}
+
+bool rowShowsObject(const EntityTableRow& row, const QString& instanceName) {
+    const RecordFrame* record = row.record();
+    return record != nullptr && QString::fromStdString(record->instanceName) == instanceName;
 }
 
 }  // namespace DetailsPane

@@ -24,6 +24,7 @@ struct SensorFieldOfViewData;
 struct SearchLightData;
 struct LaserLightData;
 struct RecordFrame;
+struct EntityTableRow;
 class EnumerationMapping;
 
 namespace DetailsPane {
@@ -54,5 +55,14 @@ QString objectDetails(const LandSurfaceData& record);
 QString objectDetails(const WaterSurfaceData& record);
 QString objectDetails(const TroposphereLayerData& record);
 QString objectDetails(const SubsurfaceLayerData& record);
+
+// The text of an object table row of any kind, as the pane shows the selected object; a null QString when the
+// row's kind is unknown or its record of that kind is missing. The mapping is the federate's (may be null).
+QString rowDetails(const EntityTableRow& row, const EnumerationMapping* mapping);
+// The text of a row of kind 0 to 3 or 5 to 10, the kinds the history viewer's "show object" reaches; for any
+// other kind, or a row without its record, "Error: Could not retrieve object data.".
+QString formatObjectDetails(const EntityTableRow& row, const EnumerationMapping* mapping);
+// Whether the row shows the object of this instance name (case-sensitive); false for a row without its record.
+bool rowShowsObject(const EntityTableRow& row, const QString& instanceName);
 
 }  // namespace DetailsPane

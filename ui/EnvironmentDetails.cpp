@@ -4,6 +4,7 @@
 
 #include "ui/DetailsLines.h"
 
+#include "models/EntityTableRow.h"
 #include "records/AggregateData.h"
 #include "records/Clock.h"
 #include "records/EnvironmentLayerTypes.h"
@@ -23,16 +24,8 @@ namespace {
 
 // Environment processes and aggregates show the updates and bytes of the last second, undivided.
 QString lastSecondTail(const RecordFrame& record) {
-    const std::int64_t since = Clock::nowTicks() - kTicksPerSecond;
-    double updates = 0.0;
-    double bytes = 0.0;
-    for (const UpdateSample& sample : record.updateHistory) {
-        if (sample.time >= since) {
-            updates += 1.0;
-            bytes += static_cast<double>(sample.bytes);
-        }
-    }
-    return commonTail(updates, bytes, record);
+    const LastSecondRates rates = lastSecondRates(record.updateHistory, Clock::nowTicks());
+    return commonTail(rates.updates, rates.bytes, record);
 }
 
 void addLineIfSet(QString& out, const char* literal, const std::string& value) {

@@ -1,6 +1,7 @@
 #include "ui/DetailsPane.h"
 
 #include "WireWriter.h"
+#include "models/EntityTableRow.h"
 #include "records/AggregateData.h"
 #include "records/Clock.h"
 #include "records/EntityData.h"
@@ -809,4 +810,59 @@ TEST_F(DetailsPaneTest, ConditionalLinesAndValuesAsSent) {
         EXPECT_NE(details.find(c.present), std::string::npos) << details;
         EXPECT_EQ(details.find(c.absent), std::string::npos) << details;
     }
+}
+
+// Every kind of table row reaches its own text; the history's "show object" text leaves out the receiver, the
+// sensor and the two lights, as the object table alone shows those.
+TEST_F(DetailsPaneTest, TableRowsReachTheirKindsText) {
+    AttributeConfigRegistry::getInstance().initialize();
+    struct Case {
+        EntityTableRow row;
+        const char* title;
+        bool fromHistory;
+    };
+    const Case cases[] = {
+        {EntityTableRow(std::make_shared<EntityData>(tank())), "Entity: Tank\n", true},
+        {EntityTableRow(std::make_shared<WfdExtendedAttributesData>(wfdAttributes()), true),
+         "WFD Extended Attributes: wfd-7\n", true},
+        {EntityTableRow(std::make_shared<MimicObjectData>(mimic()), false), "Mimic Object: Sarah\n", true},
+        {EntityTableRow(std::make_shared<RadioTransmitterData>(transmitter()), true), "Radio Transmitter: R1\n", true},
+        {EntityTableRow(std::make_shared<RadioReceiverData>(receiver()), true), "Radio Receiver: RX\n", false},
+        {EntityTableRow(std::make_shared<EnvironmentProcessData>(environmentProcess())), "Environment Process: Env\n",
+         true},
+        {EntityTableRow(std::make_shared<AggregateData>(aggregate())), "Aggregate: 1st Platoon\n", true},
+        {EntityTableRow(std::make_shared<LandSurfaceData>(landSurface())), "LandSurface: Gel\u00E4nde\n", true},
+        {EntityTableRow(std::make_shared<WaterSurfaceData>(waterSurface())), "WaterSurface: Sea\n", true},
+        {EntityTableRow(std::make_shared<TroposphereLayerData>(troposphereLayer())), "TroposphereLayer: Sky\n", true},
+        {EntityTableRow(std::make_shared<SubsurfaceLayerData>(subsurfaceLayer())), "SubsurfaceLayer: Deep\n", true},
+        {EntityTableRow(std::make_shared<SensorFieldOfViewData>(sensor()), true), "Sensor Field of View: Eye\n", false},
+        {EntityTableRow(std::make_shared<SearchLightData>(searchLight()), true), "SearchLight: Beam\n", false},
+        {EntityTableRow(std::make_shared<LaserLightData>(laserLight()), false), "LaserLight: Dot\n", false},
+    };
+    const std::string error = "Error: Could not retrieve object data.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const std::string details = text(DetailsPane::rowDetails(c.row, nullptr));
+        EXPECT_EQ(details.rfind(c.title, 0), 0u) << details;
+        const std::string fromHistory = text(DetailsPane::formatObjectDetails(c.row, nullptr));
+        EXPECT_EQ(fromHistory, c.fromHistory ? details : error);
+    }
+
+    const EntityTableRow empty;
+    EXPECT_TRUE(DetailsPane::rowDetails(empty, nullptr).isNull());
+    EXPECT_EQ(text(DetailsPane::formatObjectDetails(empty, nullptr)), error);
+    EntityTableRow kindWithoutItsRecord(std::make_shared<AggregateData>(aggregate()));
+    kindWithoutItsRecord.kind = EntityRowKind::LandSurface;
+    EXPECT_TRUE(DetailsPane::rowDetails(kindWithoutItsRecord, nullptr).isNull());
+    EXPECT_EQ(text(DetailsPane::formatObjectDetails(kindWithoutItsRecord, nullptr)), error);
+}
+
+TEST_F(DetailsPaneTest, RowShowsObjectByExactInstanceName) {
+    const EntityTableRow light(std::make_shared<SearchLightData>(searchLight()), true);
+    EXPECT_TRUE(DetailsPane::rowShowsObject(light, QStringLiteral("Beam")));
+    EXPECT_FALSE(DetailsPane::rowShowsObject(light, QStringLiteral("beam")));
+    EXPECT_FALSE(DetailsPane::rowShowsObject(light, QStringLiteral("Tank")));
+    const EntityTableRow land(std::make_shared<LandSurfaceData>(landSurface()));
+    EXPECT_TRUE(DetailsPane::rowShowsObject(land, QString::fromUtf8("Gel\u00E4nde")));
+    EXPECT_FALSE(DetailsPane::rowShowsObject(EntityTableRow(), QString()));
 }
