@@ -15,6 +15,12 @@
 #include <string>
 #include <vector>
 
+// Cells print as their type and text in failure messages.
+inline void PrintTo(const QVariant& value, std::ostream* os)
+{
+    *os << value.typeName() << "(" << value.toString().toStdString() << ")";
+}
+
 namespace modeltest {
 
 // A GUI application (fonts and colours need one) before the federate fixture would make a core one, and
