@@ -27,6 +27,9 @@ namespace modeltest {
 // the user settings redirected to a folder of the test run.
 inline void ensureGuiApplication()
 {
+    static QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     if (QCoreApplication::instance())
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -35,9 +38,6 @@ inline void ensureGuiApplication()
     static char name[] = "test_models";
     static char* argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);
-    static QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 }
 
 class ModelTest : public processingtest::ProcessingTest
