@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <string_view>
 #include <unordered_set>
 
 // The sort-value trace lines run once per row and sort; they are off unless enabled by a logging rule
@@ -152,7 +154,10 @@ void EntityTableModel::rebuildRows()
     };
 
     std::vector<std::shared_ptr<EntityData>> entities;
-    std::unordered_set<std::string> entityNames;
+    entities.reserve(m_federate->getEntities().size());
+    // Views of the records' names, which live in the store throughout the rebuild.
+    std::unordered_set<std::string_view> entityNames;
+    entityNames.reserve(m_federate->getEntities().size());
     for (const auto& entry : m_federate->getEntities()) {
         entry.second->pruneUpdateHistory();
         entityNames.insert(entry.second->instanceName);
@@ -243,9 +248,27 @@ void EntityTableModel::indexRows()
 {
     for (auto& index : m_rowIndex)
         index.clear();
+    const std::hash<std::string> hash;
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         if (const RecordFrame* record = m_rows[i].record())
-            m_rowIndex[slot(m_rows[i].kind)].emplace(record->instanceName, static_cast<int>(i));
+            m_rowIndex[slot(m_rows[i].kind)].emplace_back(hash(record->instanceName), static_cast<int>(i));
+    for (auto& index : m_rowIndex)
+        std::sort(index.begin(), index.end());
+}
+
+int EntityTableModel::findRow(EntityRowKind kind, const std::string& name) const
+{
+    // Hashes only: the names stay in the records, which may be renamed between rebuilds. Rows of one hash
+    // come in row order, so the first whose name matches is the first row of that name.
+    const auto& index = m_rowIndex[slot(kind)];
+    const std::size_t key = std::hash<std::string>()(name);
+    auto it = std::lower_bound(index.begin(), index.end(), std::make_pair(key, -1));
+    for (; it != index.end() && it->first == key; ++it) {
+        const RecordFrame* record = m_rows[static_cast<std::size_t>(it->second)].record();
+        if (record && record->instanceName == name)
+            return it->second;
+    }
+    return -1;
 }
 
 void EntityTableModel::onEntityDiscovered(QString) { scheduleRebuild(); }
@@ -297,11 +320,9 @@ void EntityTableModel::updateRow(EntityRowKind kind, const QString& instanceName
     const std::string name = instanceName.toStdString();
     // A hidden object returns at the next rebuild.
     m_clearedNames[slot(kind)].erase(name);
-    const auto& index = m_rowIndex[slot(kind)];
-    const auto found = index.find(name);
-    if (found == index.end())
-        return;
-    emit dataChanged(this->index(found->second, 0), this->index(found->second, columnCount() - 1));
+    const int row = findRow(kind, name);
+    if (row >= 0)
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 void EntityTableModel::resetColumns()
@@ -469,7 +490,9 @@ std::vector<int> EntityTableModel::sortRows()
         });
     }
 
-    std::vector<EntityTableRow> sorted;
+    // The rows move through a buffer kept between sorts, so that neither list is allocated anew each time.
+    std::vector<EntityTableRow>& sorted = m_sortBuffer;
+    sorted.clear();
     sorted.reserve(m_rows.size());
     std::vector<int> newRow(m_rows.size());
     const auto take = [&](const Block& block) {
@@ -482,7 +505,8 @@ std::vector<int> EntityTableModel::sortRows()
         take(block);
     for (const auto& block : rest)
         take(block);
-    m_rows = std::move(sorted);
+    m_rows.swap(sorted);
+    sorted.clear();
     indexRows();
     return newRow;
 }
