@@ -18,8 +18,7 @@ class HlaFederate;
 class QTimer;
 struct AttributeConfig;
 
-class EntityTableModel : public QAbstractTableModel
-{
+class EntityTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:

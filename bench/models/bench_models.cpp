@@ -35,25 +35,23 @@ constexpr int kEntities = 10000;
 constexpr int kUpdatesPerTick = 100;
 constexpr int kMarkingColumn = 2;
 
-class Monitor : public HlaEvolvedFederate
-{
+class Monitor : public HlaEvolvedFederate {
 public:
     void pumpOnce() { QMetaObject::invokeMethod(this, "tick", Qt::DirectConnection); }
 };
 
-std::wstring entityName(int i) { return L"P" + std::to_wstring(100000 + i); }
+std::wstring entityName(int i) {
+    return L"P" + std::to_wstring(100000 + i);
+}
 
-class Exercise
-{
+class Exercise {
 public:
-    Exercise()
-    {
+    Exercise() {
         static int argc = 1;
         static char name[] = "bench_models";
         static char* argv[] = {name, nullptr};
         if (!QCoreApplication::instance()) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
             new QGuiApplication(argc, argv);
         }
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
@@ -61,8 +59,7 @@ public:
         m_previousDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
         const QString bin(ZEX_BIN_DIR);
-        for (const QString& file : QDir(bin).entryList({"*.xml"}, QDir::Files))
-            QFile::copy(bin + "/" + file, file);
+        for (const QString& file : QDir(bin).entryList({"*.xml"}, QDir::Files)) QFile::copy(bin + "/" + file, file);
         QDir().mkpath("enumerations");
         for (const QString& file : QDir(bin + "/enumerations").entryList({"*.xml"}, QDir::Files))
             QFile::copy(bin + "/enumerations/" + file, "enumerations/" + file);
@@ -101,8 +98,7 @@ public:
             throw std::runtime_error("unexpected row count " + std::to_string(m_model->rowCount()));
     }
 
-    ~Exercise()
-    {
+    ~Exercise() {
         m_model.reset();
         m_publisher.reset();
         m_monitor.cleanup();
@@ -113,8 +109,7 @@ public:
     QSortFilterProxyModel& proxy() { return m_proxy; }
 
     // Changes the marking of the next 100 entities and lets the records take it; the model is not told.
-    std::vector<QString> changeNextMarkings()
-    {
+    std::vector<QString> changeNextMarkings() {
         std::vector<QString> names;
         for (int k = 0; k < kUpdatesPerTick; ++k) {
             const int i = m_next++ % kEntities;
@@ -130,10 +125,8 @@ private:
     // Markings that reorder the entities from round to round.
     static std::string marking(int i, int round) { return std::to_string((i * 7919 + round * 104729) % 99991); }
 
-    void pumpUntilQuiet()
-    {
-        for (int i = 0; i < 20; ++i)
-            m_monitor.pumpOnce();
+    void pumpUntilQuiet() {
+        for (int i = 0; i < 20; ++i) m_monitor.pumpOnce();
     }
 
     QTemporaryDir m_dir;
@@ -146,41 +139,34 @@ private:
     int m_next = 0;
 };
 
-Exercise& exercise()
-{
+Exercise& exercise() {
     static Exercise instance;
     return instance;
 }
 
-void Rebuild(benchmark::State& state)
-{
+void Rebuild(benchmark::State& state) {
     auto& e = exercise();
     e.proxy().sort(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        e.model().rebuildRows();
+    for (auto _ : state) e.model().rebuildRows();
     state.counters["rows"] = e.proxy().rowCount();
 }
 
 // The model's own part of a rebuild, without a proxy.
-void RebuildModelOnly(benchmark::State& state)
-{
+void RebuildModelOnly(benchmark::State& state) {
     auto& e = exercise();
     e.proxy().setSourceModel(nullptr);
-    for (auto _ : state)
-        e.model().rebuildRows();
+    for (auto _ : state) e.model().rebuildRows();
     state.counters["rows"] = e.model().rowCount();
     e.proxy().setSourceModel(&e.model());
 }
 
-void UpdateTick(benchmark::State& state)
-{
+void UpdateTick(benchmark::State& state) {
     auto& e = exercise();
     e.proxy().sort(kMarkingColumn);
     for (auto _ : state) {
         const auto names = e.changeNextMarkings();
         const auto start = std::chrono::steady_clock::now();
-        for (const QString& name : names)
-            e.model().onEntityUpdated(name);
+        for (const QString& name : names) e.model().onEntityUpdated(name);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.SetItemsProcessed(state.iterations() * kUpdatesPerTick);
@@ -191,6 +177,6 @@ BENCHMARK(Rebuild)->Name("Rebuild/InstanceName")->Arg(0)->Unit(benchmark::kMilli
 BENCHMARK(Rebuild)->Name("Rebuild/Marking")->Arg(kMarkingColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(UpdateTick)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

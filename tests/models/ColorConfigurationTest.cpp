@@ -12,26 +12,22 @@
 
 namespace {
 
-class ColorConfigurationTest : public ::testing::Test
-{
+class ColorConfigurationTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         modeltest::ensureGuiApplication();
         ASSERT_TRUE(m_dir.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
     }
 
-    static std::unique_ptr<QSettings> settings()
-    {
+    static std::unique_ptr<QSettings> settings() {
         return std::make_unique<QSettings>("ZEX Technologies", "zexTriadHlaVigil");
     }
 
     QTemporaryDir m_dir;
 };
 
-TEST_F(ColorConfigurationTest, FirstStartGivesTheDefaultsAndWritesNothing)
-{
+TEST_F(ColorConfigurationTest, FirstStartGivesTheDefaultsAndWritesNothing) {
     ColorConfiguration colors;
     const std::pair<ColorConfiguration::ObjectType, QColor> objects[] = {
         {ColorConfiguration::Entity, QColor(100, 200, 255)},
@@ -46,22 +42,19 @@ TEST_F(ColorConfigurationTest, FirstStartGivesTheDefaultsAndWritesNothing)
         {ColorConfiguration::SearchLight, QColor(255, 200, 0)},
         {ColorConfiguration::LaserLight, QColor(255, 0, 255)},
     };
-    for (const auto& o : objects)
-        EXPECT_EQ(colors.getObjectTypeColor(o.first), o.second) << o.first;
+    for (const auto& o : objects) EXPECT_EQ(colors.getObjectTypeColor(o.first), o.second) << o.first;
     const std::pair<ColorConfiguration::InteractionType, QColor> interactions[] = {
         {ColorConfiguration::WeaponFire, QColor(255, 100, 100)},
         {ColorConfiguration::MunitionDetonation, QColor(255, 150, 50)},
         {ColorConfiguration::RadioSignal, QColor(100, 200, 255)},
         {ColorConfiguration::Data, QColor(200, 100, 255)},
     };
-    for (const auto& i : interactions)
-        EXPECT_EQ(colors.getInteractionTypeColor(i.first), i.second) << i.first;
+    for (const auto& i : interactions) EXPECT_EQ(colors.getInteractionTypeColor(i.first), i.second) << i.first;
     EXPECT_TRUE(settings()->allKeys().isEmpty());
 }
 
 // Also the types without a button in the dialog are stored, loaded and reset.
-TEST_F(ColorConfigurationTest, ChangedColoursRoundTripThroughTheSettings)
-{
+TEST_F(ColorConfigurationTest, ChangedColoursRoundTripThroughTheSettings) {
     {
         ColorConfiguration colors;
         QSignalSpy changed(&colors, &ColorConfiguration::colorsChanged);
@@ -82,8 +75,7 @@ TEST_F(ColorConfigurationTest, ChangedColoursRoundTripThroughTheSettings)
     EXPECT_EQ(ColorConfiguration().getObjectTypeColor(ColorConfiguration::SensorFieldOfView), QColor(255, 255, 0));
 }
 
-TEST_F(ColorConfigurationTest, TheSameColourAgainNeitherSavesNorAnnounces)
-{
+TEST_F(ColorConfigurationTest, TheSameColourAgainNeitherSavesNorAnnounces) {
     ColorConfiguration colors;
     QSignalSpy changed(&colors, &ColorConfiguration::colorsChanged);
     colors.setObjectTypeColor(ColorConfiguration::Entity, QColor(100, 200, 255));
@@ -97,8 +89,7 @@ TEST_F(ColorConfigurationTest, TheSameColourAgainNeitherSavesNorAnnounces)
 }
 
 // A stored value that is no colour keeps the type's default rather than painting with an invalid colour.
-TEST_F(ColorConfigurationTest, UnreadableStoredColourFallsBackToTheDefault)
-{
+TEST_F(ColorConfigurationTest, UnreadableStoredColourFallsBackToTheDefault) {
     {
         auto stored = settings();
         stored->setValue("ObjectTypeColors/Entity", "not a colour");
@@ -113,8 +104,7 @@ TEST_F(ColorConfigurationTest, UnreadableStoredColourFallsBackToTheDefault)
     EXPECT_EQ(colors.getInteractionTypeColor(ColorConfiguration::Data), QColor(200, 100, 255));
 }
 
-TEST_F(ColorConfigurationTest, InteractionClassNamesMapToTheirType)
-{
+TEST_F(ColorConfigurationTest, InteractionClassNamesMapToTheirType) {
     ColorConfiguration colors;
     const QColor weaponFire(255, 100, 100);
     const QColor radio(100, 200, 255);
@@ -131,8 +121,7 @@ TEST_F(ColorConfigurationTest, InteractionClassNamesMapToTheirType)
         {"", weaponFire},
         {"HLAinteractionRoot.WeaponFire", weaponFire},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(colors.getInteractionColor(c.first), c.second) << c.first;
+    for (const auto& c : cases) EXPECT_EQ(colors.getInteractionColor(c.first), c.second) << c.first;
 }
 
-} // namespace
+}  // namespace

@@ -14,8 +14,7 @@ namespace {
 
 constexpr std::int64_t kStart = 1700000000LL * kTicksPerSecond;
 
-class EntityTableCellsTest : public ModelTest
-{
+class EntityTableCellsTest : public ModelTest {
 protected:
     // Compact columns: 0 name, 1 class, 2 Marking, 3 Bytes/sec, 4 Updates/sec, 5 Last Update.
     static constexpr int kMarking = 2;
@@ -23,14 +22,12 @@ protected:
     static constexpr int kUpdates = 4;
     static constexpr int kLastUpdate = 5;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ModelTest::SetUp();
         m_clock = std::make_unique<FrozenClock>(kStart);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         m_clock.reset();
         ModelTest::TearDown();
     }
@@ -38,8 +35,7 @@ protected:
     std::unique_ptr<FrozenClock> m_clock;
 };
 
-TEST_F(EntityTableCellsTest, CellsByKindColumnAndRole)
-{
+TEST_F(EntityTableCellsTest, CellsByKindColumnAndRole) {
     publish(kPlatform, L"Tank1", {{L"Marking", WireWriter().marking("T1").data()}});
     auto lost = host("Nobody");
     lost[L"RadioIndex"] = WireWriter().uint16BE(3).data();
@@ -58,8 +54,7 @@ TEST_F(EntityTableCellsTest, CellsByKindColumnAndRole)
 
     const QVariant none;
     const QColor childBackground(110, 110, 110);
-    struct Case
-    {
+    struct Case {
         const char* shows;
         std::string row;
         int column;
@@ -107,23 +102,20 @@ TEST_F(EntityTableCellsTest, CellsByKindColumnAndRole)
     }
 }
 
-TEST_F(EntityTableCellsTest, RemovedRecordsLookRemovedByKind)
-{
+TEST_F(EntityTableCellsTest, RemovedRecordsLookRemovedByKind) {
     const auto tank = publish(kPlatform, L"Tank1");
     const auto radio = publish(kTransmitter, L"LostRadio", host("Nobody"));
     const auto ground = publish(kLand, L"Ground");
     settle();
     m_clock->advance(std::chrono::seconds(30));
-    for (const auto instance : {tank, radio, ground})
-        m_publisher->deleteInstance(instance);
+    for (const auto instance : {tank, radio, ground}) m_publisher->deleteInstance(instance);
     settle();
     const QString removedAt =
         QDateTime::fromSecsSinceEpoch(kStart / kTicksPerSecond + 30).toString("HH:mm:ss") + " (Removed)";
 
     const QColor grey(128, 128, 128);
     const QColor faded(245, 245, 245);
-    struct Case
-    {
+    struct Case {
         const char* shows;
         std::string row;
         int column;
@@ -153,15 +145,13 @@ TEST_F(EntityTableCellsTest, RemovedRecordsLookRemovedByKind)
 }
 
 // The unit is chosen from the unformatted rate: 999,999.9 B/s reads "1000.0 KB/s".
-TEST_F(EntityTableCellsTest, EntityRateTextsAtTheirUnitEdges)
-{
+TEST_F(EntityTableCellsTest, EntityRateTextsAtTheirUnitEdges) {
     publish(kPlatform, L"Tank1");
     settle();
     auto& entity = *m_monitor->getEntities().begin()->second;
-    struct Case
-    {
+    struct Case {
         const char* shows;
-        std::vector<std::uint64_t> samples; // bytes of updates within the 10 s window
+        std::vector<std::uint64_t> samples;  // bytes of updates within the 10 s window
         const char* bytes;
         const char* updates;
     };
@@ -176,31 +166,28 @@ TEST_F(EntityTableCellsTest, EntityRateTextsAtTheirUnitEdges)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shows);
         entity.updateHistory.clear();
-        for (const auto bytes : c.samples)
-            entity.recordUpdate(bytes);
+        for (const auto bytes : c.samples) entity.recordUpdate(bytes);
         EXPECT_EQ(cell("Tank1", kBytes).toString().toStdString(), c.bytes);
         EXPECT_EQ(cell("Tank1", kUpdates).toString().toStdString(), c.updates);
     }
 }
 
 // Kinds without a rate window count and sum the samples of the last second, undivided.
-TEST_F(EntityTableCellsTest, ProcessRatesCountTheLastSecond)
-{
+TEST_F(EntityTableCellsTest, ProcessRatesCountTheLastSecond) {
     publish(kProcess, L"Weather");
     settle();
     auto& process = *m_monitor->getEnvironmentProcesses().begin()->second;
     process.updateHistory.clear();
-    process.recordUpdate(1000); // 1.5 s before now: outside the last second
+    process.recordUpdate(1000);  // 1.5 s before now: outside the last second
     m_clock->advance(std::chrono::milliseconds(500));
     process.recordUpdate(100);
-    m_clock->advance(std::chrono::seconds(1)); // this sample is exactly 1 s old: inside
+    m_clock->advance(std::chrono::seconds(1));  // this sample is exactly 1 s old: inside
     process.recordUpdate(50);
     EXPECT_EQ(cell("Weather", kUpdates).toString(), "2.0");
     EXPECT_EQ(cell("Weather", kBytes).toString(), "150.0");
 }
 
-TEST_F(EntityTableCellsTest, ClassColumnShowsTheLastDottedSegment)
-{
+TEST_F(EntityTableCellsTest, ClassColumnShowsTheLastDottedSegment) {
     publish(kPlatform, L"Tank1");
     settle();
     auto& entity = *m_monitor->getEntities().begin()->second;
@@ -213,8 +200,7 @@ TEST_F(EntityTableCellsTest, ClassColumnShowsTheLastDottedSegment)
     }
 }
 
-TEST_F(EntityTableCellsTest, ForegroundFollowsTheConfiguredColour)
-{
+TEST_F(EntityTableCellsTest, ForegroundFollowsTheConfiguredColour) {
     publish(kPlatform, L"Tank1");
     settle();
     ColorConfiguration::instance()->setObjectTypeColor(ColorConfiguration::Entity, QColor(1, 2, 3));
@@ -223,5 +209,5 @@ TEST_F(EntityTableCellsTest, ForegroundFollowsTheConfiguredColour)
     EXPECT_EQ(cell("Tank1", 0, Qt::ForegroundRole), QVariant(QColor(100, 200, 255)));
 }
 
-} // namespace
-} // namespace modeltest
+}  // namespace
+}  // namespace modeltest
