@@ -6,8 +6,7 @@
 namespace {
 
 // Settings key and default colour of each object type, in enum order.
-struct ObjectTypeRow
-{
+struct ObjectTypeRow {
     ColorConfiguration::ObjectType type;
     const char* key;
     QRgb color;
@@ -27,8 +26,7 @@ const ObjectTypeRow kObjectTypes[] = {
     {ColorConfiguration::LaserLight, "LaserLight", qRgb(255, 0, 255)},
 };
 
-struct InteractionTypeRow
-{
+struct InteractionTypeRow {
     ColorConfiguration::InteractionType type;
     const char* key;
     QRgb color;
@@ -45,43 +43,37 @@ const char* const kObjectGroup = "ObjectTypeColors";
 const char* const kInteractionGroup = "InteractionTypeColors";
 
 // A stored value as a colour; a value that is no colour (or an invalid one) gives the fallback.
-QColor storedColor(const QVariant& value, const QColor& fallback)
-{
+QColor storedColor(const QVariant& value, const QColor& fallback) {
     QColor color = value.canConvert<QColor>() ? value.value<QColor>() : QColor();
     return color.isValid() ? color : fallback;
 }
 
-} // namespace
+}  // namespace
 
-ColorConfiguration* ColorConfiguration::instance()
-{
+ColorConfiguration* ColorConfiguration::instance() {
     static ColorConfiguration configuration;
     return &configuration;
 }
 
 ColorConfiguration::ColorConfiguration(QObject* parent)
-    : QObject(parent)
-    , m_settings(new QSettings(QSettings::NativeFormat, QSettings::UserScope, "ZEX Technologies", "zexTriadHlaVigil",
-                               this))
-{
+    : QObject(parent),
+      m_settings(
+          new QSettings(QSettings::NativeFormat, QSettings::UserScope, "ZEX Technologies", "zexTriadHlaVigil", this)) {
     initializeDefaultColors();
     loadColors();
 }
 
 ColorConfiguration::~ColorConfiguration() = default;
 
-QColor ColorConfiguration::getObjectTypeColor(ObjectType type) const
-{
+QColor ColorConfiguration::getObjectTypeColor(ObjectType type) const {
     return m_objectColors.value(type, QColor());
 }
 
-QColor ColorConfiguration::getInteractionTypeColor(InteractionType type) const
-{
+QColor ColorConfiguration::getInteractionTypeColor(InteractionType type) const {
     return m_interactionColors.value(type, QColor());
 }
 
-QColor ColorConfiguration::getInteractionColor(const QString& interactionClassName) const
-{
+QColor ColorConfiguration::getInteractionColor(const QString& interactionClassName) const {
     InteractionType type = WeaponFire;
     if (interactionClassName == "WeaponFire")
         type = WeaponFire;
@@ -98,33 +90,27 @@ QColor ColorConfiguration::getInteractionColor(const QString& interactionClassNa
     return getInteractionTypeColor(type);
 }
 
-void ColorConfiguration::setObjectTypeColor(ObjectType type, const QColor& color)
-{
-    if (m_objectColors.value(type, QColor()) == color)
-        return;
+void ColorConfiguration::setObjectTypeColor(ObjectType type, const QColor& color) {
+    if (m_objectColors.value(type, QColor()) == color) return;
     m_objectColors.insert(type, color);
     saveColors();
     emit colorsChanged();
 }
 
-void ColorConfiguration::setInteractionTypeColor(InteractionType type, const QColor& color)
-{
-    if (m_interactionColors.value(type, QColor()) == color)
-        return;
+void ColorConfiguration::setInteractionTypeColor(InteractionType type, const QColor& color) {
+    if (m_interactionColors.value(type, QColor()) == color) return;
     m_interactionColors.insert(type, color);
     saveColors();
     emit colorsChanged();
 }
 
-void ColorConfiguration::resetToDefaults()
-{
+void ColorConfiguration::resetToDefaults() {
     initializeDefaultColors();
     saveColors();
     emit colorsChanged();
 }
 
-void ColorConfiguration::saveColors()
-{
+void ColorConfiguration::saveColors() {
     m_settings->beginGroup(kObjectGroup);
     for (auto it = m_objectColors.cbegin(); it != m_objectColors.cend(); ++it)
         m_settings->setValue(objectTypeToString(it.key()), QVariant::fromValue(it.value()));
@@ -136,32 +122,24 @@ void ColorConfiguration::saveColors()
     m_settings->sync();
 }
 
-QColor ColorConfiguration::defaultObjectTypeColor(ObjectType type)
-{
+QColor ColorConfiguration::defaultObjectTypeColor(ObjectType type) {
     for (const auto& row : kObjectTypes)
-        if (row.type == type)
-            return QColor(row.color);
+        if (row.type == type) return QColor(row.color);
     return QColor();
 }
 
-QColor ColorConfiguration::defaultInteractionTypeColor(InteractionType type)
-{
+QColor ColorConfiguration::defaultInteractionTypeColor(InteractionType type) {
     for (const auto& row : kInteractionTypes)
-        if (row.type == type)
-            return QColor(row.color);
+        if (row.type == type) return QColor(row.color);
     return QColor();
 }
 
-void ColorConfiguration::initializeDefaultColors()
-{
-    for (const auto& row : kObjectTypes)
-        m_objectColors.insert(row.type, QColor(row.color));
-    for (const auto& row : kInteractionTypes)
-        m_interactionColors.insert(row.type, QColor(row.color));
+void ColorConfiguration::initializeDefaultColors() {
+    for (const auto& row : kObjectTypes) m_objectColors.insert(row.type, QColor(row.color));
+    for (const auto& row : kInteractionTypes) m_interactionColors.insert(row.type, QColor(row.color));
 }
 
-void ColorConfiguration::loadColors()
-{
+void ColorConfiguration::loadColors() {
     // A value that cannot be read as a colour keeps the default: an invalid colour would paint the table's
     // text in the view's own colour and lose the type's distinction.
     m_settings->beginGroup(kObjectGroup);
@@ -180,18 +158,14 @@ void ColorConfiguration::loadColors()
     m_settings->endGroup();
 }
 
-QString ColorConfiguration::objectTypeToString(ObjectType type)
-{
+QString ColorConfiguration::objectTypeToString(ObjectType type) {
     for (const auto& row : kObjectTypes)
-        if (row.type == type)
-            return QString::fromLatin1(row.key);
+        if (row.type == type) return QString::fromLatin1(row.key);
     return QString();
 }
 
-QString ColorConfiguration::interactionTypeToString(InteractionType type)
-{
+QString ColorConfiguration::interactionTypeToString(InteractionType type) {
     for (const auto& row : kInteractionTypes)
-        if (row.type == type)
-            return QString::fromLatin1(row.key);
+        if (row.type == type) return QString::fromLatin1(row.key);
     return QString();
 }

@@ -9,8 +9,7 @@
 
 class QSettings;
 
-class ColorConfiguration : public QObject
-{
+class ColorConfiguration : public QObject {
     Q_OBJECT
 
 public:

@@ -11,15 +11,14 @@
 #include <array>
 #include <set>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class HlaFederate;
 class QTimer;
 struct AttributeConfig;
 
-class EntityTableModel : public QAbstractTableModel
-{
+class EntityTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
@@ -95,6 +94,7 @@ private:
     void runScheduledRebuild();
     void updateRow(EntityRowKind kind, const QString& instanceName);
     void indexRows();
+    int findRow(EntityRowKind kind, const std::string& name) const;
     // Reorders m_rows by the remembered sort; returns the new row of every old row.
     std::vector<int> sortRows();
     QString sortValue(const EntityTableRow& row, int column) const;
@@ -121,6 +121,8 @@ private:
 
     QTimer* m_rebuildTimer;
     bool m_repaintAfterRebuild = false;
-    // The first row of each (kind, instance name), rebuilt with the rows.
-    std::array<std::unordered_map<std::string, int>, kEntityRowKindCount> m_rowIndex;
+    // Per kind, (hash of the instance name, row) in ascending order, rebuilt with the rows: an update finds its
+    // row without a scan.
+    std::array<std::vector<std::pair<std::size_t, int>>, kEntityRowKindCount> m_rowIndex;
+    std::vector<EntityTableRow> m_sortBuffer;
 };

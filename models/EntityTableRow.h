@@ -44,8 +44,7 @@ enum class EntityRowKind : std::uint32_t {
 constexpr std::size_t kEntityRowKindCount = 14;
 
 // Exactly the slot of the row's kind is set (or none, for the empty row); records are shared with the federate.
-struct EntityTableRow
-{
+struct EntityTableRow {
     EntityRowKind kind = EntityRowKind::Entity;
     std::shared_ptr<EntityData> entity;
     std::shared_ptr<WfdExtendedAttributesData> wfdExtendedAttributes;
@@ -61,7 +60,7 @@ struct EntityTableRow
     std::shared_ptr<SensorFieldOfViewData> sensorFieldOfView;
     std::shared_ptr<SearchLightData> searchLight;
     std::shared_ptr<LaserLightData> laserLight;
-    bool childRow = false; // shown under a selected host; not a removed mark
+    bool childRow = false;  // shown under a selected host; not a removed mark
 
     // The empty row (kind Entity, no record) is the entity constructor with a null pointer.
     explicit EntityTableRow(std::shared_ptr<EntityData> record = nullptr);
@@ -85,8 +84,7 @@ struct EntityTableRow
 
 // The update-rate samples of the last second (time at least now - 1 s): their number and byte sum, not divided.
 // The rate of the kinds without a rate window of their own (environment processes, aggregates, layers).
-struct LastSecondRates
-{
+struct LastSecondRates {
     double updates = 0.0;
     double bytes = 0.0;
 };

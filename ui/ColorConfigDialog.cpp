@@ -10,22 +10,19 @@
 
 namespace {
 
-const char* const kObjectLabels[] = {"Entity:",        "Environment Process:", "Aggregate:",
-                                     "WFD Extended Attributes:", "Mimic Object:", "Radio Transmitter:",
-                                     "Radio Receiver:", "METOC:"};
+const char* const kObjectLabels[] = {
+    "Entity:",       "Environment Process:", "Aggregate:",      "WFD Extended Attributes:",
+    "Mimic Object:", "Radio Transmitter:",   "Radio Receiver:", "METOC:"};
 const char* const kInteractionLabels[] = {"Weapon Fire:", "Munition Detonation:", "Radio Signal:", "Data:"};
 
-QString buttonStyle(const QColor& color)
-{
+QString buttonStyle(const QColor& color) {
     return QStringLiteral("background-color: %1; border: 1px solid black;").arg(color.name());
 }
 
-} // namespace
+}  // namespace
 
 ColorConfigDialog::ColorConfigDialog(QWidget* parent)
-    : QDialog(parent)
-    , m_configuration(ColorConfiguration::instance())
-{
+    : QDialog(parent), m_configuration(ColorConfiguration::instance()) {
     setWindowTitle(QStringLiteral("Color Configuration"));
     setModal(true);
     setFixedSize(650, 550);
@@ -35,8 +32,7 @@ ColorConfigDialog::ColorConfigDialog(QWidget* parent)
 
 ColorConfigDialog::~ColorConfigDialog() = default;
 
-void ColorConfigDialog::setupUi()
-{
+void ColorConfigDialog::setupUi() {
     auto* layout = new QVBoxLayout(this);
 
     auto* objectBox = new QGroupBox(QStringLiteral("Simulation Object Types"), this);
@@ -84,48 +80,43 @@ void ColorConfigDialog::setupUi()
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QPushButton* ColorConfigDialog::createColorButton(const QColor& color)
-{
+QPushButton* ColorConfigDialog::createColorButton(const QColor& color) {
     auto* button = new QPushButton(this);
     button->setFixedSize(50, 25);
     button->setStyleSheet(buttonStyle(color));
     return button;
 }
 
-void ColorConfigDialog::updateButtonColors()
-{
+void ColorConfigDialog::updateButtonColors() {
     for (int i = 0; i < 8; ++i)
         m_objectButtons[i]->setStyleSheet(
             buttonStyle(m_configuration->getObjectTypeColor(static_cast<ColorConfiguration::ObjectType>(i))));
     for (int i = 0; i < 4; ++i)
-        m_interactionButtons[i]->setStyleSheet(buttonStyle(
-            m_configuration->getInteractionTypeColor(static_cast<ColorConfiguration::InteractionType>(i))));
+        m_interactionButtons[i]->setStyleSheet(
+            buttonStyle(m_configuration->getInteractionTypeColor(static_cast<ColorConfiguration::InteractionType>(i))));
 }
 
-void ColorConfigDialog::openColorDialog(ColorConfiguration::ObjectType type)
-{
+void ColorConfigDialog::openColorDialog(ColorConfiguration::ObjectType type) {
     const QColor current = m_configuration->getObjectTypeColor(type);
     const QColor chosen = QColorDialog::getColor(current, this, QStringLiteral("Choose Color"));
-    if (!chosen.isValid() || chosen == current)
-        return;
+    if (!chosen.isValid() || chosen == current) return;
     m_configuration->setObjectTypeColor(type, chosen);
     updateButtonColors();
 }
 
-void ColorConfigDialog::openColorDialog(ColorConfiguration::InteractionType type)
-{
+void ColorConfigDialog::openColorDialog(ColorConfiguration::InteractionType type) {
     const QColor current = m_configuration->getInteractionTypeColor(type);
     const QColor chosen = QColorDialog::getColor(current, this, QStringLiteral("Choose Color"));
-    if (!chosen.isValid() || chosen == current)
-        return;
+    if (!chosen.isValid() || chosen == current) return;
     m_configuration->setInteractionTypeColor(type, chosen);
     updateButtonColors();
 }
 
-void ColorConfigDialog::resetToDefaults()
-{
+void ColorConfigDialog::resetToDefaults() {
     m_configuration->resetToDefaults();
     updateButtonColors();
 }
 
-void ColorConfigDialog::applyColors() { m_configuration->saveColors(); }
+void ColorConfigDialog::applyColors() {
+    m_configuration->saveColors();
+}

@@ -7,8 +7,7 @@
 
 class QPushButton;
 
-class ColorConfigDialog : public QDialog
-{
+class ColorConfigDialog : public QDialog {
     Q_OBJECT
 
 public:

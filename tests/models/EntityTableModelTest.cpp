@@ -14,13 +14,11 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class EntityTableModelTest : public ModelTest
-{
+class EntityTableModelTest : public ModelTest {
 protected:
     // Tank1 carries two radios, a sensor and a WFD record; Jeep carries a radio; one radio names no entity;
     // an environment process and an aggregate each carry a WFD record.
-    rti1516e::ObjectInstanceHandle publishScene()
-    {
+    rti1516e::ObjectInstanceHandle publishScene() {
         const auto tank = publish(kPlatform, L"Tank1", {{L"Marking", WireWriter().marking("T1").data()}});
         publish(kPlatform, L"Jeep", {{L"Marking", WireWriter().marking("J").data()}});
         publish(kTransmitter, L"RadioB", host("Tank1"));
@@ -40,8 +38,7 @@ protected:
     void select(const std::string& name) { m_model->setSelectedInstanceName(name); }
 };
 
-TEST_F(EntityTableModelTest, TopLevelRowsComeInKindOrderAndAttachedObjectsOnlyUnderTheSelectedHost)
-{
+TEST_F(EntityTableModelTest, TopLevelRowsComeInKindOrderAndAttachedObjectsOnlyUnderTheSelectedHost) {
     publishScene();
     EXPECT_EQ(rowNames(), (Names{"Jeep", "Tank1", "Weather", "Platoon", "LostRadio", "Ground"}));
     EXPECT_EQ(m_model->topLevelObjectCount(), 6);
@@ -63,8 +60,7 @@ TEST_F(EntityTableModelTest, TopLevelRowsComeInKindOrderAndAttachedObjectsOnlyUn
     EXPECT_EQ(rowNames().size(), 6u);
 }
 
-TEST_F(EntityTableModelTest, OutOfRangeRowEntryIsTheEmptyEntityRow)
-{
+TEST_F(EntityTableModelTest, OutOfRangeRowEntryIsTheEmptyEntityRow) {
     publishScene();
     for (int row : {-1, m_model->rowCount()}) {
         const EntityTableRow entry = m_model->getRowEntry(row);
@@ -75,16 +71,14 @@ TEST_F(EntityTableModelTest, OutOfRangeRowEntryIsTheEmptyEntityRow)
 }
 
 // A removed entity stays listed for five minutes after its removal, not a tick longer.
-TEST_F(EntityTableModelTest, RemovedEntityIsListedUntilFiveMinutesHavePassed)
-{
+TEST_F(EntityTableModelTest, RemovedEntityIsListedUntilFiveMinutesHavePassed) {
     const std::int64_t start = 1700000000LL * kTicksPerSecond;
     FrozenClock clock(start);
     const auto tank = publish(kPlatform, L"Tank1");
     settle();
     m_publisher->deleteInstance(tank);
     settle();
-    struct Case
-    {
+    struct Case {
         const char* shows;
         std::int64_t afterRemoval;
         Names expected;
@@ -102,8 +96,7 @@ TEST_F(EntityTableModelTest, RemovedEntityIsListedUntilFiveMinutesHavePassed)
     }
 }
 
-TEST_F(EntityTableModelTest, ClearedObjectsReturnOnlyThroughAnUpdate)
-{
+TEST_F(EntityTableModelTest, ClearedObjectsReturnOnlyThroughAnUpdate) {
     const auto tank = publish(kPlatform, L"Tank1");
     publish(kReceiver, L"Ear");
     publish(kProcess, L"Weather");
@@ -122,8 +115,7 @@ TEST_F(EntityTableModelTest, ClearedObjectsReturnOnlyThroughAnUpdate)
     EXPECT_EQ(rowNames(), Names{"Tank1"});
 }
 
-TEST_F(EntityTableModelTest, ClearedWfdStaysHiddenUnderAnEntityButNotUnderAnAggregate)
-{
+TEST_F(EntityTableModelTest, ClearedWfdStaysHiddenUnderAnEntityButNotUnderAnAggregate) {
     publish(kPlatform, L"Tank1");
     publish(kAggregate, L"Platoon");
     publish(kWfd, L"TankWfd", {{L"AssociatedObjectIdentifier", WireWriter().rawText("Tank1").data()}});
@@ -144,8 +136,7 @@ TEST_F(EntityTableModelTest, ClearedWfdStaysHiddenUnderAnEntityButNotUnderAnAggr
     EXPECT_EQ(rowNames(), (Names{"Tank1", "Platoon", "  └─ PlatoonWfd"}));
 }
 
-TEST_F(EntityTableModelTest, ClearRemovedObjectsHidesOnlyRemovedRows)
-{
+TEST_F(EntityTableModelTest, ClearRemovedObjectsHidesOnlyRemovedRows) {
     const auto tank = publish(kPlatform, L"Tank1");
     publish(kPlatform, L"Jeep");
     settle();
@@ -159,8 +150,7 @@ TEST_F(EntityTableModelTest, ClearRemovedObjectsHidesOnlyRemovedRows)
     EXPECT_EQ(rowNames(), Names{"Jeep"});
 }
 
-TEST_F(EntityTableModelTest, UnchangedSelectionAndEmptyClearCauseNoRebuild)
-{
+TEST_F(EntityTableModelTest, UnchangedSelectionAndEmptyClearCauseNoRebuild) {
     publishScene();
     select("Tank1");
     QSignalSpy rebuilds(m_model.get(), &EntityTableModel::rowsAboutToBeRebuilt);
@@ -173,10 +163,8 @@ TEST_F(EntityTableModelTest, UnchangedSelectionAndEmptyClearCauseNoRebuild)
 }
 
 // One pass of the callback pump that brings many discoveries rebuilds the rows once.
-TEST_F(EntityTableModelTest, DiscoveriesArrivingTogetherCauseOneRebuild)
-{
-    for (int i = 0; i < 5; ++i)
-        publish(kPlatform, L"P" + std::to_wstring(i));
+TEST_F(EntityTableModelTest, DiscoveriesArrivingTogetherCauseOneRebuild) {
+    for (int i = 0; i < 5; ++i) publish(kPlatform, L"P" + std::to_wstring(i));
     QSignalSpy rebuilds(m_model.get(), &EntityTableModel::rowsRebuilt);
     m_monitor->tickOnce();
     EXPECT_EQ(rebuilds.count(), 0);
@@ -185,8 +173,7 @@ TEST_F(EntityTableModelTest, DiscoveriesArrivingTogetherCauseOneRebuild)
     EXPECT_EQ(m_model->rowCount(), 5);
 }
 
-TEST_F(EntityTableModelTest, UpdateRepaintsOnlyItsOwnRow)
-{
+TEST_F(EntityTableModelTest, UpdateRepaintsOnlyItsOwnRow) {
     const auto jeep = publish(kPlatform, L"Jeep");
     publish(kPlatform, L"Tank1");
     settle();
@@ -201,12 +188,10 @@ TEST_F(EntityTableModelTest, UpdateRepaintsOnlyItsOwnRow)
     EXPECT_EQ(cell("Jeep", 2).toString(), "J2");
 }
 
-TEST_F(EntityTableModelTest, CompactModeShowsFiveFixedColumnsAndMarking)
-{
+TEST_F(EntityTableModelTest, CompactModeShowsFiveFixedColumnsAndMarking) {
     const QStringList compact{"Instance Name", "Object Class", "Marking", "Bytes/sec", "Updates/sec", "Last Update"};
     QStringList headers;
-    for (int c = 0; c < m_model->columnCount(); ++c)
-        headers << m_model->headerData(c, Qt::Horizontal).toString();
+    for (int c = 0; c < m_model->columnCount(); ++c) headers << m_model->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(headers, compact);
     EXPECT_FALSE(m_model->headerData(0, Qt::Vertical).isValid());
     EXPECT_EQ(m_model->columnHeaderText(m_model->columnCount()), "Unknown");
@@ -218,14 +203,12 @@ TEST_F(EntityTableModelTest, CompactModeShowsFiveFixedColumnsAndMarking)
     EXPECT_EQ(m_model->headerData(m_model->columnCount() - 1, Qt::Horizontal).toString(), "Last Update");
 }
 
-TEST_F(EntityTableModelTest, SortOrdersHostsWithTheirChildrenAndKeepsEveryRow)
-{
+TEST_F(EntityTableModelTest, SortOrdersHostsWithTheirChildrenAndKeepsEveryRow) {
     publishScene();
     select("Tank1");
     const int rows = m_model->rowCount();
 
-    struct Case
-    {
+    struct Case {
         const char* shows;
         int column;
         Qt::SortOrder order;
@@ -234,8 +217,7 @@ TEST_F(EntityTableModelTest, SortOrdersHostsWithTheirChildrenAndKeepsEveryRow)
     const Names tankBlock{"Tank1", "  └─ TankWfd", "  └─ Radio: RadioB", "  └─ Radio: RadioA", "  └─ Sensor: Eye"};
     auto join = [](std::initializer_list<Names> parts) {
         Names all;
-        for (const auto& p : parts)
-            all.insert(all.end(), p.begin(), p.end());
+        for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
         return all;
     };
     const Names others{"Platoon", "LostRadio", "Ground"};
@@ -260,8 +242,7 @@ TEST_F(EntityTableModelTest, SortOrdersHostsWithTheirChildrenAndKeepsEveryRow)
     EXPECT_EQ(rowNames(), join({{"Weather", "Jeep"}, tankBlock, others}));
 }
 
-TEST_F(EntityTableModelTest, InvalidSortColumnIsNotRemembered)
-{
+TEST_F(EntityTableModelTest, InvalidSortColumnIsNotRemembered) {
     publishScene();
     m_model->sort(-1, Qt::DescendingOrder);
     m_model->sort(m_model->columnCount(), Qt::DescendingOrder);
@@ -271,8 +252,7 @@ TEST_F(EntityTableModelTest, InvalidSortColumnIsNotRemembered)
 
 // The model and a sorting proxy over it stay consistent through everything that changes the rows, from the
 // empty model on.
-TEST_F(EntityTableModelTest, ModelAndProxyPassTheItemModelTester)
-{
+TEST_F(EntityTableModelTest, ModelAndProxyPassTheItemModelTester) {
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(m_model.get());
     proxy.sort(0);
@@ -303,5 +283,5 @@ TEST_F(EntityTableModelTest, ModelAndProxyPassTheItemModelTester)
     EXPECT_EQ(proxy.rowCount(), m_model->rowCount());
 }
 
-} // namespace
-} // namespace modeltest
+}  // namespace
+}  // namespace modeltest

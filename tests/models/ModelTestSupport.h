@@ -15,27 +15,28 @@
 #include <string>
 #include <vector>
 
+// Cells print as their type and text in failure messages.
+inline void PrintTo(const QVariant& value, std::ostream* os) {
+    *os << value.typeName() << "(" << value.toString().toStdString() << ")";
+}
+
 namespace modeltest {
 
 // A GUI application (fonts and colours need one) before the federate fixture would make a core one, and
 // the user settings redirected to a folder of the test run.
-inline void ensureGuiApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+inline void ensureGuiApplication() {
+    static QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "test_models";
     static char* argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);
-    static QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 }
 
-class ModelTest : public processingtest::ProcessingTest
-{
+class ModelTest : public processingtest::ProcessingTest {
 protected:
     static constexpr const wchar_t* kPlatform = L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform";
     static constexpr const wchar_t* kWfd = L"HLAobjectRoot.WfdExtendedAttributes";
@@ -53,28 +54,23 @@ protected:
         L"HLAobjectRoot.METOC_Root.EnvironmentCondition.Weather.TroposphereLayer";
     static constexpr const wchar_t* kSubsurface = L"HLAobjectRoot.METOC_Root.EnvironmentCondition.SubsurfaceLayer";
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ensureGuiApplication();
         ProcessingTest::SetUp();
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         join();
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         m_model = std::make_unique<EntityTableModel>(m_monitor.get());
         wire(*m_monitor, *m_model);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         m_model.reset();
         ProcessingTest::TearDown();
     }
 
     // The window's connections from the federate to the model.
-    static void wire(HlaFederate& f, EntityTableModel& m)
-    {
+    static void wire(HlaFederate& f, EntityTableModel& m) {
         QObject::connect(&f, &HlaFederate::entityDiscovered, &m, &EntityTableModel::onEntityDiscovered);
         QObject::connect(&f, &HlaFederate::entityUpdated, &m, &EntityTableModel::onEntityUpdated);
         QObject::connect(&f, &HlaFederate::entityRemoved, &m, &EntityTableModel::onEntityRemoved);
@@ -89,10 +85,8 @@ protected:
         QObject::connect(&f, &HlaFederate::aggregateDiscovered, &m, &EntityTableModel::onAggregateDiscovered);
         QObject::connect(&f, &HlaFederate::aggregateUpdated, &m, &EntityTableModel::onAggregateUpdated);
         QObject::connect(&f, &HlaFederate::aggregateRemoved, &m, &EntityTableModel::onAggregateRemoved);
-        QObject::connect(&f, &HlaFederate::sensorFieldOfViewUpdated, &m,
-                         &EntityTableModel::onSensorFieldOfViewUpdated);
-        QObject::connect(&f, &HlaFederate::sensorFieldOfViewRemoved, &m,
-                         &EntityTableModel::onSensorFieldOfViewRemoved);
+        QObject::connect(&f, &HlaFederate::sensorFieldOfViewUpdated, &m, &EntityTableModel::onSensorFieldOfViewUpdated);
+        QObject::connect(&f, &HlaFederate::sensorFieldOfViewRemoved, &m, &EntityTableModel::onSensorFieldOfViewRemoved);
         QObject::connect(&f, &HlaFederate::searchLightUpdated, &m, &EntityTableModel::onSearchLightUpdated);
         QObject::connect(&f, &HlaFederate::searchLightRemoved, &m, &EntityTableModel::onSearchLightRemoved);
         QObject::connect(&f, &HlaFederate::laserLightUpdated, &m, &EntityTableModel::onLaserLightUpdated);
@@ -101,37 +95,31 @@ protected:
 
     // Registers an instance at the publisher with the values; nothing travels until deliver().
     rti1516e::ObjectInstanceHandle publish(const std::wstring& className, const std::wstring& name,
-                                           const PublishingFederate::Values& values = {})
-    {
+                                           const PublishingFederate::Values& values = {}) {
         const auto instance = m_publisher->registerInstance(className, name);
-        if (!values.empty())
-            m_publisher->update(instance, values);
+        if (!values.empty()) m_publisher->update(instance, values);
         return instance;
     }
 
-    static PublishingFederate::Values host(const std::string& hostName)
-    {
+    static PublishingFederate::Values host(const std::string& hostName) {
         return {{L"HostObjectIdentifier", WireWriter().rawText(hostName).data()}};
     }
 
     // Delivers the traffic both ways, then runs the rebuilds it scheduled.
-    void settle()
-    {
+    void settle() {
         deliver();
         QCoreApplication::processEvents();
     }
 
     // Column 0 of every row.
-    std::vector<std::string> rowNames() const
-    {
+    std::vector<std::string> rowNames() const {
         std::vector<std::string> names;
         for (int row = 0; row < m_model->rowCount(); ++row)
             names.push_back(m_model->index(row, 0).data().toString().toStdString());
         return names;
     }
 
-    QVariant cell(const std::string& rowName, int column, int role = Qt::DisplayRole) const
-    {
+    QVariant cell(const std::string& rowName, int column, int role = Qt::DisplayRole) const {
         for (int row = 0; row < m_model->rowCount(); ++row)
             if (m_model->index(row, 0).data().toString().toStdString() == rowName)
                 return m_model->index(row, column).data(role);
@@ -142,4 +130,4 @@ protected:
     std::unique_ptr<EntityTableModel> m_model;
 };
 
-} // namespace modeltest
+}  // namespace modeltest
