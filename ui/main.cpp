@@ -1,17 +1,26 @@
-// Start-up of ZEX TRIAD HLA Vigil. The main window is not built yet: this shell shows the application's
-// identity so the run command can be used from the start.
+// Start-up of ZEX TRIAD HLA Vigil.
 #include <QApplication>
-#include <QLabel>
+
+#include <iostream>
+
+#include "platform/CrashHandler.h"
+#include "ui/ApplicationShell.h"
+#include "ui/MainWindow.h"
 
 int main(int argc, char* argv[]) {
+    platform::installCrashHandler();
+    platform::allocateConsole();
+    std::cout << "Debug console allocated" << std::endl;
     qSetMessagePattern("[%{type}] %{message}");
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName("ZEX TRIAD HLA Vigil");
-    QApplication::setApplicationVersion("ZT2025.7");
-    QApplication::setOrganizationName("Tarn Analytics");
-    QLabel label("ZEX TRIAD HLA Vigil ZT2025.7");
-    label.setMinimumSize(480, 120);
-    label.setAlignment(Qt::AlignCenter);
-    label.show();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const bool unreleasedVersions = shell::parseUnreleasedVersions(arguments, std::cout);
+    shell::setApplicationIdentity();
+    shell::applyApplicationLook(app);
+
+    MainWindow window(nullptr, unreleasedVersions);
+    window.show();
     return app.exec();
 }

@@ -1,0 +1,272 @@
+#include "ui/MainWindow.h"
+
+#include "federate/HlaEvolvedFederate.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs in the program's own folder (FOM modules and enumeration files beside it), as the run command does.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previousDir = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(ZEX_BIN_DIR));
+        m_window = std::make_unique<MainWindow>(nullptr, m_unreleased);
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        QDir::setCurrent(m_previousDir);
+    }
+
+    template <typename T>
+    T* child(const char* name) const
+    {
+        T* found = m_window->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QStringList logLines() const
+    {
+        m_window->flushEventLog();
+        return child<QTextEdit>("eventLog")->toPlainText().split('\n');
+    }
+    QStringList modules(const QString& version) const
+    {
+        QStringList result;
+        QMetaObject::invokeMethod(m_window.get(), "getFomModulesForVersion", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QStringList, result), Q_ARG(QString, version));
+        return result;
+    }
+
+    // Opens the connection dialog and runs work on it once it is shown; work accepts or rejects it.
+    void withConnectionDialog(const std::function<void(QDialog&)>& work)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            work(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        child<QPushButton>("connectButton")->click();
+        EXPECT_TRUE(ran);
+    }
+
+    bool m_unreleased = false;
+    std::unique_ptr<MainWindow> m_window;
+    QString m_previousDir;
+};
+
+TEST_F(MainWindowTest, DefaultFederationNamesFollowTheVersion)
+{
+    EXPECT_EQ(MainWindow::defaultFederationName("2024"), "ZEX-Triad-2024");
+    EXPECT_EQ(MainWindow::defaultFederationName("2025"), "ZEX-TRIAD-2025");
+    EXPECT_EQ(MainWindow::defaultFederationName("2026"), "ZEX-TRIAD-2026");
+    EXPECT_EQ(MainWindow::defaultFederationName("No ZEX TRIAD, RPR FOM only"), "ZEX-RPR-2.0");
+}
+
+TEST_F(MainWindowTest, FomModuleListPerVersion)
+{
+    EXPECT_EQ(modules("No ZEX TRIAD, RPR FOM only"), QStringList{"RPR_FOM_v2.0_1516-2010.xml"});
+    EXPECT_EQ(modules("2024"),
+              (QStringList{"RPR_FOM_v2.0_1516-2010.xml", "NETN-BASE.xml", "NETN-Physical.xml",
+                           "ZEX-WFDExt-9_evolved.xml", "ZEX-Mimic-7_evolved.xml", "NETN-MRM.xml", "NETN-METOC.xml",
+                           "ZEX-WFDAggregate-6_evolved.xml", "ZEX-METOC-1_evolved.xml"}));
+    EXPECT_EQ(modules("2025"),
+              (QStringList{"RPR_FOM_v2.0_1516-2010.xml", "NETN-BASE.xml", "NETN-Physical.xml",
+                           "ZEX-WFDExt-12_evolved.xml", "ZEX-Mimic-7_evolved.xml", "NETN-MRM.xml", "NETN-METOC.xml",
+                           "ZEX-WFDAggregate-7_evolved.xml", "ZEX-METOC-3_evolved.xml"}));
+    EXPECT_EQ(modules("2026"),
+              (QStringList{"RPR_FOM_v2.0_1516-2010.xml", "NETN-BASE.xml", "NETN-Physical.xml",
+                           "ZEX-Physical-3_evolved.xml", "ZEX-WFDExt-13_evolved.xml", "ZEX-Mimic-7_evolved.xml",
+                           "NETN-MRM.xml", "NETN-METOC.xml", "ZEX-WFDAggregate-7_evolved.xml",
+                           "ZEX-METOC-3_evolved.xml"}));
+}
+
+// One row per operator action in the dialog: the version chosen, text typed into the federation name before
+// that, and what the dialog then shows.
+TEST_F(MainWindowTest, ConnectionDialogFollowsTheVersionUnlessTheNameWasTyped)
+{
+    struct Case {
+        const char* name;
+        QString typed;  // empty: the name is left as offered
+        QString version;
+        QString federation;
+        int modules;
+    };
+    const Case cases[] = {
+        {"first opening", "", "2025", "ZEX-TRIAD-2025", 9},
+        {"2024 untouched", "", "2024", "ZEX-Triad-2024", 9},
+        {"RPR only untouched", "", "No ZEX TRIAD, RPR FOM only", "ZEX-RPR-2.0", 1},
+        {"typed name kept", "Exercise North", "2024", "Exercise North", 9},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        withConnectionDialog([&](QDialog& dialog) {
+            auto* combo = dialog.findChild<QComboBox*>("versionCombo");
+            auto* federation = dialog.findChild<QLineEdit*>("federationEdit");
+            auto* fomList = dialog.findChild<QListWidget*>("fomList");
+            ASSERT_TRUE(combo && federation && fomList);
+            EXPECT_EQ(combo->count(), 3) << c.name;
+            EXPECT_EQ(combo->currentText(), "2025");
+            if (!c.typed.isEmpty()) federation->setText(c.typed);
+            combo->setCurrentText(c.version);
+            EXPECT_EQ(federation->text(), c.federation) << c.name;
+            EXPECT_EQ(fomList->count(), c.modules) << c.name;
+        });
+    }
+}
+
+TEST_F(MainWindowTest, UnreleasedVersionsOfferTheFourthChoice)
+{
+    m_unreleased = true;
+    SetUp();
+    withConnectionDialog([](QDialog& dialog) {
+        auto* combo = dialog.findChild<QComboBox*>("versionCombo");
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->count(), 4);
+        combo->setCurrentText("2026");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("federationEdit")->text(), "ZEX-TRIAD-2026");
+        EXPECT_EQ(dialog.findChild<QListWidget*>("fomList")->count(), 10);
+    });
+}
+
+TEST_F(MainWindowTest, EventLogShowsNetworkTextAsPlainText)
+{
+    const QString hostile = "<b>Tank</b> <img src=x> 50% %1 &amp;";
+    m_window->logMessage(hostile);
+    const QStringList lines = logLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().endsWith("] " + hostile)) << lines.last().toStdString();
+}
+
+TEST_F(MainWindowTest, EventLogDropsTheOldestHundredLinesPastAThousand)
+{
+    auto* log = child<QTextEdit>("eventLog");
+    m_window->flushEventLog();
+    const int initial = log->document()->blockCount();  // the start-up line
+    for (int i = initial; i < 1000; ++i) m_window->logMessage(QString("line %1").arg(i));
+    EXPECT_EQ(logLines().size(), 1000);
+    m_window->logMessage("line 1000");
+    const QStringList lines = logLines();
+    EXPECT_EQ(lines.size(), 901);
+    EXPECT_TRUE(lines.first().endsWith("] line 100")) << lines.first().toStdString();
+    EXPECT_TRUE(lines.last().endsWith("] line 1000"));
+}
+
+TEST_F(MainWindowTest, ConnectingThroughTheDialogJoinsAndClosingDisconnectsCleanly)
+{
+    withConnectionDialog([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("federationEdit")->setText("Window-Connect-Test");
+        dialog.accept();
+    });
+    EXPECT_EQ(child<QLabel>("connectionStatusLabel")->text(),
+              "Federation Name: Window-Connect-Test    Federate Name: ZEX TRIAD HLA Vigil");
+    EXPECT_FALSE(child<QPushButton>("connectButton")->isVisibleTo(m_window.get()));
+    EXPECT_TRUE(child<QPushButton>("disconnectButton")->isVisibleTo(m_window.get()));
+    const QStringList lines = logLines();
+    EXPECT_FALSE(lines.filter("HLA connection established").isEmpty());
+    EXPECT_TRUE(lines.filter("HLA federation connection process completed").size() == 1);
+
+    // Destroying a connected window resigns through the federate's destructor without reaching the window.
+    m_window.reset();
+}
+
+TEST_F(MainWindowTest, DisconnectWhileDisconnectedTouchesNothing)
+{
+    QMetaObject::invokeMethod(m_window.get(), "disconnectFromFederation", Qt::DirectConnection);
+    const QStringList lines = logLines();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[lines.size() - 3].endsWith("] === DISCONNECT FUNCTION CALLED ==="));
+    EXPECT_TRUE(lines[lines.size() - 2].endsWith("] Current connection state: m_isConnected = 0"));
+    EXPECT_TRUE(lines.last().endsWith("] Already disconnected - no action needed"));
+}
+
+TEST_F(MainWindowTest, ErrorsGatherInOneBoxOpenedFromTheEventLoop)
+{
+    HlaEvolvedFederate* federate = m_window->federate();
+    emit federate->errorOccurred("first <b>failure</b>");
+    emit federate->errorOccurred("second failure");
+    // Nothing opens inside the emitting call.
+    EXPECT_TRUE(m_window->findChildren<QMessageBox*>().isEmpty());
+    QCoreApplication::processEvents();
+    emit federate->errorOccurred("third failure");
+    QCoreApplication::processEvents();
+    const auto boxes = m_window->findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0]->windowTitle(), "HLA Error");
+    EXPECT_EQ(boxes[0]->textFormat(), Qt::PlainText);
+    EXPECT_EQ(boxes[0]->text(), "first <b>failure</b>\nsecond failure\nthird failure");
+    EXPECT_FALSE(boxes[0]->isModal());
+    EXPECT_EQ(logLines().filter("ERROR: ").size(), 3);
+}
+
+// Receives the URLs the window asks the desktop to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(MainWindowTest, DocumentsOpenThroughTheDesktopOrSayWhereTheyAreMissing)
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    const QString docs = QCoreApplication::applicationDirPath() + "/docs";
+    QDir().mkpath(docs);
+    QFile guide(docs + "/user_guide.html");
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    QFile::remove(docs + "/changelog.html");
+
+    QMetaObject::invokeMethod(m_window.get(), "showUserGuide", Qt::DirectConnection);
+    ASSERT_EQ(recorder.urls.size(), 1);
+    EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(docs + "/user_guide.html"));
+
+    QString boxTitle, boxText;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxTitle = box->windowTitle();
+            boxText = box->text();
+            box->accept();
+        }
+    });
+    QMetaObject::invokeMethod(m_window.get(), "showChangeLog", Qt::DirectConnection);
+    EXPECT_EQ(recorder.urls.size(), 1);
+    EXPECT_EQ(boxTitle, "Change Log Not Found");
+    EXPECT_EQ(boxText, "Change log not found at:\n" + docs +
+                           "/changelog.html\n\nPlease ensure the documentation files are installed with the "
+                           "application.");
+    QDesktopServices::unsetUrlHandler("file");
+    QFile::remove(docs + "/user_guide.html");
+}
+
+}  // namespace
+
+#include "MainWindowTest.moc"

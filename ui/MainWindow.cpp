@@ -1,0 +1,683 @@
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "federate/HlaEvolvedFederate.h"
+#include "ui/ApplicationShell.h"
+
+namespace {
+
+const char* const kRpsOnly = "No ZEX TRIAD, RPR FOM only";
+const char* const kConnectedStyle = "QLabel { color: white; font-weight: bold; margin-left: 20px; padding: 5px; }";
+const char* const kDisconnectedStyle = "QLabel { color: red; font-weight: bold; margin-left: 20px; padding: 5px; }";
+constexpr int kLogFlushMilliseconds = 150;
+constexpr int kLogMaximumBlocks = 1000;
+constexpr int kLogTrimLines = 100;
+constexpr int kErrorBoxMaximumLines = 20;
+
+// Same family as the widget's current font, at the given point size.
+template <typename Widget>
+Widget* sized(Widget* widget, int pointSize) {
+    QFont font = widget->font();
+    font.setPointSize(pointSize);
+    font.setBold(false);
+    font.setItalic(false);
+    widget->setFont(font);
+    return widget;
+}
+
+QTableView* makeTableView(QWidget* parent, bool stretchLastColumn) {
+    auto* view = new QTableView(parent);
+    view->setAlternatingRowColors(false);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSortingEnabled(true);
+    view->horizontalHeader()->setStretchLastSection(stretchLastColumn);
+    return view;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent, bool unreleasedVersions) : QMainWindow(parent)
+{
+    m_federate = new HlaEvolvedFederate(this);
+    m_statusTimer = new QTimer(this);
+    m_unreleasedVersions = unreleasedVersions;
+    m_logFlushTimer = new QTimer(this);
+    m_logFlushTimer->setSingleShot(true);
+    m_logFlushTimer->setInterval(kLogFlushMilliseconds);
+    connect(m_logFlushTimer, &QTimer::timeout, this, &MainWindow::flushEventLog);
+
+    setupUi();
+    setupConnections();
+    setupStatusBar();
+
+    m_statusTimer->start(1000);
+    logMessage("ZEX TRIAD HLA Vigil initialized");
+}
+
+MainWindow::~MainWindow()
+{
+    // The federate resigns and disconnects in its destructor and reports that through its signals: cut it
+    // off from the window (and everything else) and destroy it while the window's members still exist.
+    if (m_federate) {
+        QObject::disconnect(m_federate, nullptr, nullptr, nullptr);
+        delete m_federate;
+        m_federate = nullptr;
+    }
+}
+
+QString MainWindow::defaultFederationName(const QString& zexVersion)
+{
+    if (zexVersion == kRpsOnly) return "ZEX-RPR-2.0";
+    if (zexVersion == "2025") return "ZEX-TRIAD-2025";
+    if (zexVersion == "2026") return "ZEX-TRIAD-2026";
+    return QString("ZEX-Triad-%1").arg(zexVersion);
+}
+
+void MainWindow::setupUi()
+{
+    setWindowTitle("ZEX TRIAD HLA Vigil vZT2025.7");
+    const QIcon icon = shell::loadApplicationIcon();
+    if (!icon.isNull()) setWindowIcon(icon);
+    setMinimumSize(1200, 800);
+    resize(1600, 1000);
+
+    QMenu* fileMenu = menuBar()->addMenu("File");
+    connect(fileMenu->addAction("Export Network Stats to CSV..."), &QAction::triggered, this, [] {});
+    connect(fileMenu->addAction("Export Attribute History to CSV..."), &QAction::triggered, this, [] {});
+    connect(fileMenu->addAction("Export Log to File..."), &QAction::triggered, this, [] {});
+    fileMenu->addSeparator();
+    connect(fileMenu->addAction("Exit"), &QAction::triggered, this, &QWidget::close);
+    QMenu* toolsMenu = menuBar()->addMenu("Tools");
+    connect(toolsMenu->addAction("Color Configuration..."), &QAction::triggered, this,
+            &MainWindow::showColorConfigDialog);
+    QMenu* helpMenu = menuBar()->addMenu("Help");
+    connect(helpMenu->addAction("User Guide..."), &QAction::triggered, this, &MainWindow::showUserGuide);
+    connect(helpMenu->addAction("Change Log..."), &QAction::triggered, this, &MainWindow::showChangeLog);
+    helpMenu->addSeparator();
+    connect(helpMenu->addAction("About..."), &QAction::triggered, this, &MainWindow::showAboutDialog);
+
+    m_centralWidget = new QWidget(this);
+    setCentralWidget(m_centralWidget);
+    m_mainSplitter = new QSplitter(Qt::Vertical, m_centralWidget);
+
+    auto* topBar = new QWidget(m_mainSplitter);
+    topBar->setMaximumHeight(50);
+    auto* topLayout = new QHBoxLayout(topBar);
+    topLayout->setContentsMargins(10, 5, 10, 5);
+    m_connectButton = sized(new QPushButton("Connect to HLA Federation", topBar), 10);
+    m_disconnectButton = sized(new QPushButton("Disconnect", topBar), 10);
+    m_disconnectButton->setEnabled(false);
+    m_disconnectButton->setVisible(false);
+    m_connectionStatusLabel = sized(new QLabel("Disconnected", topBar), 11);
+    m_connectionStatusLabel->setTextFormat(Qt::PlainText);
+    m_connectionStatusLabel->setStyleSheet(kDisconnectedStyle);
+    m_connectionStatusLabel->setMinimumWidth(400);
+    m_connectionStatusLabel->setObjectName("connectionStatusLabel");
+    m_connectButton->setObjectName("connectButton");
+    m_disconnectButton->setObjectName("disconnectButton");
+    topLayout->addWidget(m_connectButton);
+    topLayout->addWidget(m_disconnectButton);
+    topLayout->addWidget(m_connectionStatusLabel);
+    topLayout->addStretch();
+
+    m_contentSplitter = new QSplitter(Qt::Vertical, m_mainSplitter);
+    m_tabWidget = new QTabWidget;
+    m_objectsTab = createSimulationObjectsTab();
+    m_interactionsTab = createInteractionsTab();
+    m_networkTab = createNetworkStatsTab();
+    m_historyViewer = new QWidget;
+    m_tabWidget->addTab(m_objectsTab, "Simulation Objects");
+    m_tabWidget->addTab(m_interactionsTab, "Interactions");
+    m_tabWidget->addTab(m_networkTab, "Network");
+    m_tabWidget->addTab(m_historyViewer, "Attribute History");
+
+    m_detailsGroup = sized(new QGroupBox("Details"), 10);
+    auto* detailsLayout = new QVBoxLayout(m_detailsGroup);
+    auto* refreshRow = new QHBoxLayout;
+    m_refreshButton = new QPushButton("Refresh", m_detailsGroup);
+    m_refreshButton->setMaximumWidth(80);
+    m_refreshButton->setToolTip("Refresh the details for the currently selected item");
+    m_continuousRefreshCheckBox = new QCheckBox("Continuous Refresh", m_detailsGroup);
+    m_continuousRefreshCheckBox->setToolTip(
+        "Toggle continuous automatic refresh of details when selected entity updates");
+    refreshRow->addWidget(m_refreshButton);
+    refreshRow->addWidget(m_continuousRefreshCheckBox);
+    refreshRow->addStretch();
+    detailsLayout->addLayout(refreshRow);
+    m_detailsText = new QTextEdit(m_detailsGroup);
+    m_detailsText->setReadOnly(true);
+    m_detailsText->setAcceptRichText(false);
+    m_detailsText->setFont(QFont("Consolas", 9));
+    m_detailsText->setPlaceholderText("Select a simulation object or interaction to view detailed information...");
+    detailsLayout->addWidget(m_detailsText);
+
+    auto* horizontalSplitter = new QSplitter(Qt::Horizontal, m_contentSplitter);
+    horizontalSplitter->addWidget(m_tabWidget);
+    horizontalSplitter->addWidget(m_detailsGroup);
+    horizontalSplitter->setStretchFactor(0, 1);
+    horizontalSplitter->setStretchFactor(1, 1);
+
+    m_eventLogGroup = sized(new QGroupBox("Event Log"), 10);
+    auto* logLayout = new QVBoxLayout(m_eventLogGroup);
+    m_exportLogButton = sized(new QPushButton("Export Log to File", m_eventLogGroup), 9);
+    m_exportLogButton->setMaximumWidth(150);
+    m_eventLog = new QTextEdit(m_eventLogGroup);
+    m_eventLog->setReadOnly(true);
+    m_eventLog->setAcceptRichText(false);
+    m_eventLog->setObjectName("eventLog");
+    logLayout->addWidget(m_exportLogButton);
+    logLayout->addWidget(m_eventLog);
+
+    m_contentSplitter->addWidget(horizontalSplitter);
+    m_contentSplitter->addWidget(m_eventLogGroup);
+    m_contentSplitter->setStretchFactor(0, 3);
+    m_contentSplitter->setStretchFactor(1, 1);
+    m_mainSplitter->addWidget(topBar);
+    m_mainSplitter->addWidget(m_contentSplitter);
+    m_mainSplitter->setStretchFactor(0, 0);
+    m_mainSplitter->setStretchFactor(1, 1);
+
+    auto* centralLayout = new QVBoxLayout(m_centralWidget);
+    centralLayout->addWidget(m_mainSplitter);
+}
+
+QWidget* MainWindow::createSimulationObjectsTab()
+{
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+
+    auto* row = new QHBoxLayout;
+    m_objectCountLabel = sized(new QLabel("Simulation Objects: 0", tab), 10);
+    m_showHistoryButton = sized(new QPushButton("Show Attribute History", tab), 9);
+    m_showHistoryButton->setToolTip("Show attribute history for the selected object");
+    m_clearRemovedButton = sized(new QPushButton("Clear Removed", tab), 9);
+    m_clearAllButton = sized(new QPushButton("Clear All", tab), 9);
+    row->addWidget(m_objectCountLabel);
+    row->addStretch();
+    row->addWidget(m_showHistoryButton);
+    row->addWidget(m_clearRemovedButton);
+    row->addWidget(m_clearAllButton);
+    layout->addLayout(row);
+
+    m_entityFilterGroup = new QGroupBox("Filters", tab);
+    auto* filters = new QHBoxLayout(m_entityFilterGroup);
+    filters->addWidget(new QLabel("Object Type:", m_entityFilterGroup));
+    m_objectTypeFilter = new QComboBox(m_entityFilterGroup);
+    m_objectTypeFilter->addItems({"All Object Types", "Entity", "EnvironmentProcess", "Aggregate", "LandSurface",
+                                  "WaterSurface", "TroposphereLayer", "SubsurfaceLayer"});
+    m_objectTypeFilter->setToolTip("Filter by HLA object type");
+    filters->addWidget(m_objectTypeFilter);
+    filters->addWidget(new QLabel("Instance:", m_entityFilterGroup));
+    m_instanceNameFilter = new QLineEdit(m_entityFilterGroup);
+    m_instanceNameFilter->setPlaceholderText("Instance Name...");
+    m_instanceNameFilter->setToolTip("Filter by instance name");
+    filters->addWidget(m_instanceNameFilter);
+    m_exactMatchCheckBox = new QCheckBox("Exact Match", m_entityFilterGroup);
+    m_exactMatchCheckBox->setToolTip("When checked, instance name must match exactly");
+    filters->addWidget(m_exactMatchCheckBox);
+    m_clearEntityFiltersButton = new QPushButton("Clear Filters", m_entityFilterGroup);
+    m_clearEntityFiltersButton->setToolTip("Reset all filters to show all objects");
+    filters->addWidget(m_clearEntityFiltersButton);
+    filters->addStretch();
+    layout->addWidget(m_entityFilterGroup);
+
+    m_entityTableView = makeTableView(tab, true);
+    m_entityTableView->horizontalHeader()->setDefaultSectionSize(100);
+    layout->addWidget(m_entityTableView);
+    return tab;
+}
+
+QWidget* MainWindow::createInteractionsTab()
+{
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+
+    auto* row = new QHBoxLayout;
+    m_interactionCountLabel = sized(new QLabel("Interactions: 0", tab), 10);
+    m_clearInteractionsButton = sized(new QPushButton("Clear All", tab), 9);
+    row->addWidget(m_interactionCountLabel);
+    row->addStretch();
+    row->addWidget(m_clearInteractionsButton);
+    layout->addLayout(row);
+
+    m_interactionFilterGroup = new QGroupBox("Filters", tab);
+    auto* filters = new QHBoxLayout(m_interactionFilterGroup);
+    filters->addWidget(new QLabel("Interaction Type:", m_interactionFilterGroup));
+    m_interactionTypeFilter = new QComboBox(m_interactionFilterGroup);
+    m_interactionTypeFilter->addItem("All");
+    m_interactionTypeFilter->setMinimumWidth(150);
+    filters->addWidget(m_interactionTypeFilter);
+    filters->addStretch();
+    m_clearInteractionFilterButton = new QPushButton("Clear Filters", m_interactionFilterGroup);
+    m_clearInteractionFilterButton->setMaximumWidth(100);
+    filters->addWidget(m_clearInteractionFilterButton);
+    layout->addWidget(m_interactionFilterGroup);
+
+    m_interactionTableView = makeTableView(tab, true);
+    layout->addWidget(m_interactionTableView);
+    return tab;
+}
+
+QWidget* MainWindow::createNetworkStatsTab()
+{
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+
+    auto* row = new QHBoxLayout;
+    m_networkStatsLabel = sized(new QLabel("Network Stats: 0 classes", tab), 10);
+    m_exportStatsButton = sized(new QPushButton("Export CSV", tab), 10);
+    m_clearStatsButton = sized(new QPushButton("Clear Stats", tab), 10);
+    row->addWidget(m_networkStatsLabel);
+    row->addStretch();
+    row->addWidget(m_exportStatsButton);
+    row->addWidget(m_clearStatsButton);
+    layout->addLayout(row);
+
+    m_networkStatsTableView = makeTableView(tab, false);
+    const int widths[] = {300, 100, 100, 120, 120, 100};
+    for (int column = 0; column < 6; ++column) m_networkStatsTableView->setColumnWidth(column, widths[column]);
+    layout->addWidget(m_networkStatsTableView);
+
+    m_networkStatsTimer = new QTimer(this);
+    m_networkStatsTimer->start(1000);
+    return tab;
+}
+
+void MainWindow::setupStatusBar()
+{
+    m_statusLabel = sized(new QLabel("Ready"), 10);
+    m_statusLabel->setMinimumWidth(200);
+    m_statusLabel->setTextFormat(Qt::PlainText);
+    m_statusLabel->setObjectName("statusLabel");
+    statusBar()->addWidget(m_statusLabel);
+    m_progressBar = new QProgressBar;
+    m_progressBar->setMaximumWidth(80);
+    m_progressBar->setVisible(false);
+    statusBar()->addWidget(m_progressBar);
+    m_statusObjectCountLabel = sized(new QLabel("Simulation Objects: 0"), 10);
+    statusBar()->addPermanentWidget(m_statusObjectCountLabel);
+}
+
+void MainWindow::setupConnections()
+{
+    connect(m_connectButton, &QPushButton::clicked, this, &MainWindow::showConnectionDialog);
+    connect(m_disconnectButton, &QPushButton::clicked, this, [this] {
+        logMessage("Disconnect button clicked - signal received!");
+        disconnectFromFederation();
+    });
+
+    connect(m_federate, &HlaFederate::connectionStatusChanged, this, &MainWindow::onConnectionStatusChanged);
+    connect(m_federate, &HlaFederate::connectionProgress, this, &MainWindow::onConnectionProgress);
+    connect(m_federate, &HlaFederate::errorOccurred, this, &MainWindow::onErrorOccurred);
+    connect(m_federate, &HlaFederate::debugMessage, this, &MainWindow::logMessage);
+
+    connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::updateStatusBar);
+}
+
+// ---- Connection dialog ----
+
+QStringList MainWindow::getFomModulesForVersion(const QString& zexVersion)
+{
+    if (zexVersion == kRpsOnly) return {"RPR_FOM_v2.0_1516-2010.xml"};
+    const bool v2024 = zexVersion == "2024";
+    const bool v2026 = zexVersion == "2026";
+    QStringList modules{"RPR_FOM_v2.0_1516-2010.xml", "NETN-BASE.xml", "NETN-Physical.xml"};
+    if (v2026) modules << "ZEX-Physical-3_evolved.xml";
+    modules << (v2024 ? "ZEX-WFDExt-9_evolved.xml" : v2026 ? "ZEX-WFDExt-13_evolved.xml" : "ZEX-WFDExt-12_evolved.xml");
+    modules << "ZEX-Mimic-7_evolved.xml" << "NETN-MRM.xml" << "NETN-METOC.xml";
+    modules << (v2024 ? "ZEX-WFDAggregate-6_evolved.xml" : "ZEX-WFDAggregate-7_evolved.xml");
+    modules << (v2024 ? "ZEX-METOC-1_evolved.xml" : "ZEX-METOC-3_evolved.xml");
+    return modules;
+}
+
+void MainWindow::updateFomModuleList(QListWidget* list, const QString& zexVersion)
+{
+    list->clear();
+    for (const QString& module : getFomModulesForVersion(zexVersion)) list->addItem(module);
+}
+
+void MainWindow::markFederationNameEdited(const QString& text)
+{
+    if (!m_dialogVersionCombo) return;
+    m_federationNameEdited = text != defaultFederationName(m_dialogVersionCombo->currentText());
+}
+
+void MainWindow::updateFederationNameForVersion(const QString& zexVersion)
+{
+    if (!m_dialogFederationEdit) return;
+    const QString newDefault = defaultFederationName(zexVersion);
+    if (m_federationNameEdited) {
+        if (m_dialogFederationEdit->text() == defaultFederationName(m_zexVersion)) {
+            m_dialogFederationEdit->setText(newDefault);
+            m_federationNameEdited = false;
+        }
+    } else {
+        m_dialogFederationEdit->setText(newDefault);
+    }
+    if (m_dialogFomList) updateFomModuleList(m_dialogFomList, zexVersion);
+}
+
+void MainWindow::showConnectionDialog()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle("Connect to HLA Federation");
+    dialog.setFixedSize(450, 400);
+    auto* layout = new QVBoxLayout(&dialog);
+
+    layout->addWidget(sized(new QLabel("Federate Name:", &dialog), 10));
+    auto* federateEdit = sized(new QLineEdit("ZEX TRIAD HLA Vigil", &dialog), 10);
+    layout->addWidget(federateEdit);
+    layout->addWidget(sized(new QLabel("ZEX TRIAD Version:", &dialog), 10));
+    auto* versionCombo = sized(new QComboBox(&dialog), 10);
+    versionCombo->setObjectName("versionCombo");
+    versionCombo->addItems({"2024", "2025"});
+    if (m_unreleasedVersions) versionCombo->addItem("2026");
+    versionCombo->addItem(kRpsOnly);
+    versionCombo->setCurrentIndex(qMax(0, versionCombo->findText(m_zexVersion)));
+    layout->addWidget(versionCombo);
+    layout->addWidget(sized(new QLabel("Federation Name:", &dialog), 10));
+    auto* federationEdit = sized(
+        new QLineEdit(m_federationNameEdited ? m_federationName : defaultFederationName(m_zexVersion), &dialog), 10);
+    federationEdit->setObjectName("federationEdit");
+    layout->addWidget(federationEdit);
+    layout->addWidget(sized(new QLabel("FOM modules to be loaded:", &dialog), 10));
+    auto* fomList = sized(new QListWidget(&dialog), 9);
+    fomList->setObjectName("fomList");
+    fomList->setMaximumHeight(120);
+    fomList->setSelectionMode(QAbstractItemView::NoSelection);
+    layout->addWidget(fomList);
+    layout->addStretch();
+    auto* buttons = new QHBoxLayout;
+    auto* connectButton = sized(new QPushButton("Connect", &dialog), 10);
+    connectButton->setDefault(true);
+    auto* cancelButton = sized(new QPushButton("Cancel", &dialog), 10);
+    buttons->addStretch();
+    buttons->addWidget(connectButton);
+    buttons->addWidget(cancelButton);
+    layout->addLayout(buttons);
+
+    m_dialogFederationEdit = federationEdit;
+    m_dialogVersionCombo = versionCombo;
+    m_dialogFomList = fomList;
+    updateFomModuleList(fomList, m_zexVersion);
+    connect(versionCombo, &QComboBox::currentTextChanged, this, &MainWindow::updateFederationNameForVersion);
+    connect(federationEdit, &QLineEdit::textChanged, this, &MainWindow::markFederationNameEdited);
+    connect(connectButton, &QPushButton::clicked, &dialog, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+    const int result = dialog.exec();
+    m_dialogFederationEdit = nullptr;
+    m_dialogVersionCombo = nullptr;
+    m_dialogFomList = nullptr;
+    if (result != QDialog::Accepted) return;
+    m_zexVersion = versionCombo->currentText();
+    m_federationName = federationEdit->text();
+    m_federateName = federateEdit->text();
+    connectToFederation();
+}
+
+// ---- About box and documents ----
+
+void MainWindow::showAboutDialog()
+{
+    QMessageBox box(this);
+    box.setWindowTitle("About ZEX TRIAD HLA Vigil");
+    box.setTextFormat(Qt::RichText);
+    box.setText(QString("<h3>ZEX TRIAD HLA Vigil</h3>"
+                        "<p><b>Version ZT2025.7 (r286631)</b></p>"
+                        "<p><b>HLA Standard:</b> %1</p>"
+                        "<p><b>HLA Federation Monitoring Tool</b></p>"
+                        "<p>Monitor and analyze HLA objects and interactions in real-time for ZEX TRIAD based "
+                        "federations.</p>"
+                        "<p><b>Features:</b></p>"
+                        "<ul><li>Real-time monitoring of Entities, Environment Processes, and Aggregates</li>"
+                        "<li>Interaction tracking (Weapon Fire, Munition Detonation, Radio Signals)</li>"
+                        "<li>WFD Extended Attributes and Mimic object support</li>"
+                        "<li>Customizable color schemes for object types</li>"
+                        "<li>Network statistics and performance monitoring</li>"
+                        "<li>Export capabilities for logs and statistics</li></ul>"
+                        "<p><b>Supported FOM Modules:</b></p>"
+                        "<ul><li>RPR FOM v2.0</li><li>NETN FOM modules (BASE, Physical, MRM, METOC)</li>"
+                        "<li>ZEX WFD Extensions</li><li>ZEX WFD Aggregates</li><li>ZEX Mimic FOM</li>"
+                        "<li>ZEX METOC FOM</li></ul>"
+                        "<p><b>Compatible with:</b> ZEX TRIAD 2024 & 2025</p>"
+                        "<p>Built with Qt and ZEX RTI 5.0</p>")
+                    .arg("HLA Evolved (IEEE 1516-2010)"));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void MainWindow::openDocument(const QString& relativePath, const QString& title, const QString& missingText)
+{
+    const QString path = QCoreApplication::applicationDirPath() + relativePath;
+    if (QFileInfo::exists(path)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return;
+    }
+    QMessageBox::warning(this, title, missingText.arg(path), QMessageBox::Ok);
+}
+
+void MainWindow::showUserGuide()
+{
+    openDocument("/docs/user_guide.html", "User Guide Not Found",
+                 "User guide not found at:\n%1\n\nPlease ensure the documentation files are installed with the "
+                 "application.");
+}
+
+void MainWindow::showChangeLog()
+{
+    openDocument("/docs/changelog.html", "Change Log Not Found",
+                 "Change log not found at:\n%1\n\nPlease ensure the documentation files are installed with the "
+                 "application.");
+}
+
+void MainWindow::showColorConfigDialog() {}
+
+// ---- Federation control ----
+
+void MainWindow::connectToFederation()
+{
+    if (m_isConnected) return;
+    logMessage("Attempting to connect to HLA federation...");
+    m_progressBar->setValue(0);
+    m_progressBar->setVisible(true);
+    m_statusLabel->setText("Starting connection...");
+
+    m_federate->m_federationName = m_federationName.toStdWString();
+    m_federate->m_federateName = m_federateName.toStdWString();
+    m_federate->m_fomVersion = m_zexVersion.toStdString();
+
+    const auto fail = [this](const char* message) {
+        logMessage(message);
+        m_progressBar->setVisible(false);
+        m_statusLabel->setText("Connection failed");
+    };
+    if (!m_federate->initialize()) return fail("Failed to initialize HLA federate");
+    if (!m_federate->createFederation()) return fail("Failed to create federation execution");
+    if (!m_federate->joinFederation()) return fail("Failed to join federation execution");
+
+    // The two delayed stages belong to this connection only: a disconnect in between cancels them.
+    const quint64 generation = ++m_connectionGeneration;
+    QTimer::singleShot(500, this, [this, generation] {
+        if (generation == m_connectionGeneration && m_isConnected) finishConnectStage1();
+    });
+    logMessage("HLA federation connection process completed");
+}
+
+void MainWindow::finishConnectStage1()
+{
+    m_progressBar->setVisible(true);
+    m_progressBar->setValue(95);
+    m_statusLabel->setText("Processing messages...");
+    m_federate->startMessageProcessing();
+    const quint64 generation = m_connectionGeneration;
+    QTimer::singleShot(1000, this, [this, generation] {
+        if (generation == m_connectionGeneration && m_isConnected) finishConnectStage2();
+    });
+}
+
+void MainWindow::finishConnectStage2()
+{
+    m_progressBar->setVisible(false);
+    m_statusLabel->setText("Ready - receiving messages");
+    logMessage("Successfully connected to HLA federation - now receiving messages");
+}
+
+void MainWindow::onConnectionStatusChanged(bool connected)
+{
+    m_isConnected = connected;
+    if (connected) {
+        m_statusLabel->setText(QString("Connected - Federation: %1, Federate: %2").arg(m_federationName, m_federateName));
+        m_progressBar->setVisible(false);
+        m_connectionStatusLabel->setText(
+            QString("Federation Name: %1    Federate Name: %2").arg(m_federationName, m_federateName));
+        m_connectionStatusLabel->setStyleSheet(kConnectedStyle);
+        m_connectButton->setVisible(false);
+        m_disconnectButton->setVisible(true);
+        m_disconnectButton->setEnabled(true);
+        logMessage("HLA connection established");
+    } else {
+        ++m_connectionGeneration;
+        m_statusLabel->setText("Disconnected");
+        m_progressBar->setVisible(false);
+        m_connectionStatusLabel->setText("Disconnected");
+        m_connectionStatusLabel->setStyleSheet(kDisconnectedStyle);
+        m_connectButton->setVisible(true);
+        m_disconnectButton->setVisible(false);
+        logMessage("HLA connection lost");
+    }
+}
+
+void MainWindow::onConnectionProgress(int percentage, QString message)
+{
+    if (percentage < 0 || percentage > 100) return;
+    m_progressBar->setValue(percentage);
+    m_statusLabel->setText(message);
+    if (percentage > 0 && percentage < 100) m_progressBar->setVisible(true);
+}
+
+void MainWindow::disconnectFromFederation()
+{
+    logMessage("=== DISCONNECT FUNCTION CALLED ===");
+    logMessage(QString("Current connection state: m_isConnected = %1").arg(m_isConnected ? 1 : 0));
+    if (!m_isConnected) {
+        logMessage("Already disconnected - no action needed");
+        return;
+    }
+    logMessage("Disconnecting from HLA federation...");
+    logMessage("Calling federate cleanup...");
+    m_federate->cleanup();
+    logMessage("Federate cleanup called");
+    logMessage("Disconnect function completed");
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_isConnected) disconnectFromFederation();
+    flushEventLog();
+    event->accept();
+}
+
+// ---- Event log, errors, status bar ----
+
+void MainWindow::logMessage(const QString& message)
+{
+    // One substitution pass: a "%1" inside the message stays as it is.
+    m_pendingLogLines << QString("[%1] %2").arg(QDateTime::currentDateTime().toString("hh:mm:ss.zzz"), message);
+    if (!m_logFlushTimer->isActive()) m_logFlushTimer->start();
+}
+
+void MainWindow::flushEventLog()
+{
+    if (m_pendingLogLines.isEmpty()) return;
+    const QStringList lines = std::exchange(m_pendingLogLines, {});
+    QTextDocument* document = m_eventLog->document();
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (const QString& line : lines) {
+        cursor.movePosition(QTextCursor::End);
+        // Lines are network text: inserted as plain text, never guessed as rich text.
+        if (!document->isEmpty()) cursor.insertBlock();
+        cursor.insertText(line);
+        if (document->blockCount() > kLogMaximumBlocks) {
+            QTextCursor oldest(document);
+            oldest.movePosition(QTextCursor::Start);
+            oldest.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, kLogTrimLines);
+            oldest.removeSelectedText();
+        }
+    }
+    cursor.endEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    m_eventLog->setTextCursor(cursor);
+}
+
+void MainWindow::onErrorOccurred(QString error)
+{
+    logMessage(QString("ERROR: %1").arg(error));
+    m_pendingErrors << error;
+    // The box opens from the event loop, never inside the callback pump that reported the error.
+    if (!m_errorBoxQueued) {
+        m_errorBoxQueued = true;
+        QMetaObject::invokeMethod(this, [this] { showPendingErrors(); }, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::showPendingErrors()
+{
+    m_errorBoxQueued = false;
+    if (m_pendingErrors.isEmpty()) return;
+    if (!m_errorBox) {
+        m_errorBox = new QMessageBox(QMessageBox::Warning, "HLA Error", QString(), QMessageBox::Ok, this);
+        m_errorBox->setTextFormat(Qt::PlainText);
+        m_errorBox->setModal(false);
+        m_errorBox->setAttribute(Qt::WA_DeleteOnClose);
+        m_shownErrorCount = 0;
+    }
+    // The box lists the errors it gathered, the newest last, and counts the rest.
+    QStringList shown = m_errorBox->property("errors").toStringList();
+    shown << m_pendingErrors;
+    m_shownErrorCount += m_pendingErrors.size();
+    m_pendingErrors.clear();
+    while (shown.size() > kErrorBoxMaximumLines) shown.removeFirst();
+    m_errorBox->setProperty("errors", shown);
+    QString text = shown.join("\n");
+    if (m_shownErrorCount > shown.size()) {
+        text = QString("%1 errors; the last %2:\n").arg(m_shownErrorCount).arg(shown.size()) + text;
+    }
+    m_errorBox->setText(text);
+    m_errorBox->show();
+}
+
+void MainWindow::updateStatusBar()
+{
+    m_statusLabel->setText(QString("Updated: %1").arg(QDateTime::currentDateTime().toString("hh:mm:ss")));
+}
