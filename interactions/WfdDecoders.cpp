@@ -11,7 +11,6 @@ constexpr size_t SignalMinimumSize = 62;
 constexpr size_t SignalHeaderOffset = 8;
 constexpr size_t VersionTextSize = 6;
 constexpr size_t UuidFieldSize = 36;
-constexpr size_t MessageHeadSize = 2 * UuidFieldSize + 4;
 constexpr size_t TaskMinimumSize = 87;
 constexpr size_t SetRequestMinimumSize = 77;
 constexpr size_t AdminMinimumSize = 81;
