@@ -91,6 +91,9 @@ public:
     const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<SearchLightData>>& getSearchLights() const;
     const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<LaserLightData>>& getLaserLights() const;
 
+    // The enumeration names loaded at join; the details texts name codes through it.
+    const EnumerationMapping& getEnumerationMapping() const { return m_enumerationMapping; }
+
     // Record of an instance, created (and stored) on first sight.
     std::shared_ptr<EntityData> getOrCreateEntity(rti1516e::ObjectInstanceHandle instance);
     std::shared_ptr<WfdExtendedAttributesData> getOrCreateWfdExtendedAttributes(
