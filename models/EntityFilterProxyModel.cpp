@@ -93,6 +93,15 @@ void EntityFilterProxyModel::queueRefilter(const char* setterName)
     }
 }
 
+void EntityFilterProxyModel::sort(int column, Qt::SortOrder order)
+{
+    if (qobject_cast<EntityTableModel*>(sourceModel())) {
+        sourceModel()->sort(column, order);
+        return;
+    }
+    QSortFilterProxyModel::sort(column, order);
+}
+
 bool EntityFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     const QModelIndex index = sourceModel() ? sourceModel()->index(sourceRow, 0, sourceParent) : QModelIndex();

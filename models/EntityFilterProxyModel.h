@@ -21,6 +21,10 @@ public:
     QString instanceNameFilter() const { return m_instanceNameFilter; }
     bool exactMatch() const { return m_exactMatch; }
 
+    // The object table sorts itself, keeping the rows attached to a host under it; the proxy keeps the
+    // table's order instead of sorting rows one by one (which would tear attached rows from their host).
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 

@@ -87,6 +87,20 @@ TEST_F(EntityFilterProxyModelTest, AnAttachedRadioHidesUnderAnyNameFilter)
     EXPECT_TRUE(visible().empty());
 }
 
+TEST_F(EntityFilterProxyModelTest, SortingThroughTheProxyKeepsAttachedRowsUnderTheirHost)
+{
+    m_model->setSelectedInstanceName("Tank_01");
+    QCoreApplication::processEvents();
+    for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        m_proxy.sort(0, order);
+        const Names names = visible();
+        const auto host = std::find(names.begin(), names.end(), "Tank_01");
+        ASSERT_NE(host, names.end());
+        ASSERT_NE(host + 1, names.end());
+        EXPECT_EQ(*(host + 1), "  └─ Radio: TankRadio") << order;
+    }
+}
+
 TEST_F(EntityFilterProxyModelTest, OnlyAChangedValueQueuesARefilter)
 {
     QSignalSpy changed(&m_proxy, &QAbstractItemModel::layoutChanged);
