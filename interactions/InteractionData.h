@@ -40,6 +40,8 @@ struct InteractionData
 
     // Multi-line text for the details pane; every concrete record writes its own.
     virtual std::string toDetailedString() const = 0;
+    // The time of receipt as local "hh:mm:ss.zzz".
+    std::string formatTimestamp() const;
 
     // The short class name ("WeaponFire"), set by the concrete record.
     std::string interactionClassName;

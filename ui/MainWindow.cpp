@@ -30,7 +30,15 @@
 #include <QVBoxLayout>
 
 #include "federate/HlaEvolvedFederate.h"
+#include "models/EntityFilterProxyModel.h"
+#include "models/EntityMonitor.h"
+#include "models/EntityTableModel.h"
+#include "models/InteractionTableModel.h"
+#include "models/NetworkStatsModel.h"
+#include "registry/AttributeConfigRegistry.h"
+#include "models/ColorConfiguration.h"
 #include "ui/ApplicationShell.h"
+#include "ui/ColorConfigDialog.h"
 
 namespace {
 
@@ -78,12 +86,95 @@ MainWindow::MainWindow(QWidget* parent, bool unreleasedVersions) : QMainWindow(p
     setupConnections();
     setupStatusBar();
 
+    AttributeConfigRegistry::getInstance().initialize();
+
+    m_entityModel = std::make_unique<EntityTableModel>(m_federate, this);
+    connect(m_entityModel.get(), &EntityTableModel::rowsAboutToBeRebuilt, this, &MainWindow::saveTableSelection);
+    connect(m_entityModel.get(), &EntityTableModel::rowsRebuilt, this, &MainWindow::restoreTableSelection);
+    connect(m_entityModel.get(), &EntityTableModel::rowsRebuilt, this,
+            [this] { m_topLevelObjectCount = m_entityModel->topLevelObjectCount(); });
+
+    m_interactionModel = std::make_unique<InteractionTableModel>(this);
+    m_interactionProxyModel = new InteractionFilterProxyModel(this);
+    m_interactionProxyModel->setSourceModel(m_interactionModel.get());
+    m_interactionTableView->setModel(m_interactionProxyModel);
+
+    m_networkStatsModel = std::make_unique<NetworkStatsModel>(this);
+    m_networkStatsTableView->setModel(m_networkStatsModel.get());
+    const int statsWidths[] = {300, 100, 100, 120, 120, 100};
+    for (int column = 0; column < 6; ++column) m_networkStatsTableView->setColumnWidth(column, statsWidths[column]);
+
+    m_entityModel->setEssentialColumnsOnly(true);
+    m_entityProxyModel = new EntityFilterProxyModel(this);
+    m_entityProxyModel->setSourceModel(m_entityModel.get());
+    m_entityTableView->setModel(m_entityProxyModel);
+
+    const int columns = m_entityModel->columnCount();
+    m_entityTableView->setColumnWidth(0, 300);
+    if (columns >= 2) {
+        m_entityTableView->setColumnWidth(1, 200);
+        if (columns > 5) {
+            for (int column = 2; column <= columns - 4; ++column) {
+                if (m_entityModel->headerData(column, Qt::Horizontal).toString() == "Marking") {
+                    m_entityTableView->setColumnWidth(column, 150);
+                    break;
+                }
+            }
+        }
+        m_entityTableView->setColumnWidth(columns - 3, 120);
+    }
+    m_interactionTableView->setColumnWidth(0, 250);
+    m_interactionTableView->setColumnWidth(1, 200);
+    m_interactionTableView->setColumnWidth(2, 250);
+
+    connect(m_entityTableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::onEntitySelectionChanged);
+    connect(m_interactionTableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::onInteractionSelectionChanged);
+
+    m_entityMonitor = std::make_unique<EntityMonitor>(m_federate, this);
+
+    // The object table follows the federate; for the four "updated" signals the model repaints before the
+    // window refreshes the details pane.
+    EntityTableModel* model = m_entityModel.get();
+    connect(m_federate, &HlaFederate::entityDiscovered, model, &EntityTableModel::onEntityDiscovered);
+    connect(m_federate, &HlaFederate::entityRemoved, model, &EntityTableModel::onEntityRemoved);
+    connect(m_federate, &HlaFederate::entityUpdated, model, &EntityTableModel::onEntityUpdated);
+    connect(m_federate, &HlaFederate::wfdExtendedAttributesUpdated, model,
+            &EntityTableModel::onWfdExtendedAttributesUpdated);
+    connect(m_federate, &HlaFederate::wfdExtendedAttributesRemoved, model,
+            &EntityTableModel::onWfdExtendedAttributesRemoved);
+    connect(m_federate, &HlaFederate::mimicObjectUpdated, model, &EntityTableModel::onMimicObjectUpdated);
+    connect(m_federate, &HlaFederate::mimicObjectRemoved, model, &EntityTableModel::onMimicObjectRemoved);
+    connect(m_federate, &HlaFederate::radioTransmitterUpdated, model, &EntityTableModel::onRadioTransmitterUpdated);
+    connect(m_federate, &HlaFederate::radioTransmitterUpdated, this, &MainWindow::onRadioTransmitterUpdated);
+    connect(m_federate, &HlaFederate::radioTransmitterRemoved, model, &EntityTableModel::onRadioTransmitterRemoved);
+    connect(m_federate, &HlaFederate::sensorFieldOfViewUpdated, model,
+            &EntityTableModel::onSensorFieldOfViewUpdated);
+    connect(m_federate, &HlaFederate::sensorFieldOfViewUpdated, this, &MainWindow::onSensorFieldOfViewUpdated);
+    connect(m_federate, &HlaFederate::sensorFieldOfViewRemoved, model,
+            &EntityTableModel::onSensorFieldOfViewRemoved);
+    connect(m_federate, &HlaFederate::searchLightUpdated, model, &EntityTableModel::onSearchLightUpdated);
+    connect(m_federate, &HlaFederate::searchLightUpdated, this, &MainWindow::onSearchLightUpdated);
+    connect(m_federate, &HlaFederate::searchLightRemoved, model, &EntityTableModel::onSearchLightRemoved);
+    connect(m_federate, &HlaFederate::laserLightUpdated, model, &EntityTableModel::onLaserLightUpdated);
+    connect(m_federate, &HlaFederate::laserLightUpdated, this, &MainWindow::onLaserLightUpdated);
+    connect(m_federate, &HlaFederate::laserLightRemoved, model, &EntityTableModel::onLaserLightRemoved);
+    connect(m_federate, &HlaFederate::aggregateDiscovered, model, &EntityTableModel::onAggregateDiscovered);
+    connect(m_federate, &HlaFederate::aggregateUpdated, model, &EntityTableModel::onAggregateUpdated);
+    connect(m_federate, &HlaFederate::aggregateRemoved, model, &EntityTableModel::onAggregateRemoved);
+    connect(m_federate, &HlaFederate::subscriptionComplete, model, &EntityTableModel::updateColumnConfiguration);
+
     m_statusTimer->start(1000);
     logMessage("ZEX TRIAD HLA Vigil initialized");
 }
 
 MainWindow::~MainWindow()
 {
+    // Views and proxies let go of the models before the models go.
+    m_entityTableView->setModel(nullptr);
+    m_interactionTableView->setModel(nullptr);
+    m_networkStatsTableView->setModel(nullptr);
     // The federate resigns and disconnects in its destructor and reports that through its signals: cut it
     // off from the window (and everything else) and destroy it while the window's members still exist.
     if (m_federate) {
@@ -110,9 +201,11 @@ void MainWindow::setupUi()
     resize(1600, 1000);
 
     QMenu* fileMenu = menuBar()->addMenu("File");
-    connect(fileMenu->addAction("Export Network Stats to CSV..."), &QAction::triggered, this, [] {});
-    connect(fileMenu->addAction("Export Attribute History to CSV..."), &QAction::triggered, this, [] {});
-    connect(fileMenu->addAction("Export Log to File..."), &QAction::triggered, this, [] {});
+    connect(fileMenu->addAction("Export Network Stats to CSV..."), &QAction::triggered, this,
+            &MainWindow::exportNetworkStatsToCsv);
+    connect(fileMenu->addAction("Export Attribute History to CSV..."), &QAction::triggered, this,
+            &MainWindow::exportAttributeHistoryToCsv);
+    connect(fileMenu->addAction("Export Log to File..."), &QAction::triggered, this, &MainWindow::exportLogToFile);
     fileMenu->addSeparator();
     connect(fileMenu->addAction("Exit"), &QAction::triggered, this, &QWidget::close);
     QMenu* toolsMenu = menuBar()->addMenu("Tools");
@@ -301,12 +394,14 @@ QWidget* MainWindow::createNetworkStatsTab()
     row->addWidget(m_clearStatsButton);
     layout->addLayout(row);
 
+    connect(m_clearStatsButton, &QPushButton::clicked, this, &MainWindow::clearNetworkStats);
+    connect(m_exportStatsButton, &QPushButton::clicked, this, &MainWindow::exportNetworkStatsToCsv);
+
     m_networkStatsTableView = makeTableView(tab, false);
-    const int widths[] = {300, 100, 100, 120, 120, 100};
-    for (int column = 0; column < 6; ++column) m_networkStatsTableView->setColumnWidth(column, widths[column]);
     layout->addWidget(m_networkStatsTableView);
 
     m_networkStatsTimer = new QTimer(this);
+    connect(m_networkStatsTimer, &QTimer::timeout, this, &MainWindow::updateNetworkStatsDisplay);
     m_networkStatsTimer->start(1000);
     return tab;
 }
@@ -334,12 +429,47 @@ void MainWindow::setupConnections()
         disconnectFromFederation();
     });
 
+    connect(m_clearAllButton, &QPushButton::clicked, this, &MainWindow::clearEntityList);
+    connect(m_clearRemovedButton, &QPushButton::clicked, this, &MainWindow::clearRemovedEntities);
+    connect(m_showHistoryButton, &QPushButton::clicked, this, &MainWindow::showAttributeHistoryForSelected);
+    connect(m_clearInteractionsButton, &QPushButton::clicked, this, &MainWindow::clearInteractions);
+    connect(m_exportLogButton, &QPushButton::clicked, this, &MainWindow::exportLogToFile);
+    connect(m_refreshButton, &QPushButton::clicked, this, &MainWindow::refreshDetails);
+    connect(m_continuousRefreshCheckBox, &QCheckBox::toggled, this, &MainWindow::toggleContinuousRefresh);
+
     connect(m_federate, &HlaFederate::connectionStatusChanged, this, &MainWindow::onConnectionStatusChanged);
     connect(m_federate, &HlaFederate::connectionProgress, this, &MainWindow::onConnectionProgress);
+    connect(m_federate, &HlaFederate::entityDiscovered, this, &MainWindow::onEntityDiscovered);
+    connect(m_federate, &HlaFederate::entityDiscoveredWithClass, this, &MainWindow::onEntityDiscoveredWithClass);
+    connect(m_federate, &HlaFederate::entityUpdatedWithClass, this, &MainWindow::onEntityUpdatedWithClass);
+    connect(m_federate, &HlaFederate::entityRemoved, this, &MainWindow::onEntityRemoved);
     connect(m_federate, &HlaFederate::errorOccurred, this, &MainWindow::onErrorOccurred);
     connect(m_federate, &HlaFederate::debugMessage, this, &MainWindow::logMessage);
+    connect(m_federate, &HlaFederate::weaponFireReceived, this, &MainWindow::onWeaponFireReceived);
+    connect(m_federate, &HlaFederate::munitionDetonationReceived, this, &MainWindow::onMunitionDetonationReceived);
+    connect(m_federate, &HlaFederate::encodedAudioRadioSignalReceived, this,
+            &MainWindow::onEncodedAudioRadioSignalReceived);
+    connect(m_federate, &HlaFederate::rawBinaryRadioSignalReceived, this, &MainWindow::onRawBinaryRadioSignalReceived);
+    connect(m_federate, &HlaFederate::databaseIndexRadioSignalReceived, this,
+            &MainWindow::onDatabaseIndexRadioSignalReceived);
+    connect(m_federate, &HlaFederate::applicationSpecificRadioSignalReceived, this,
+            &MainWindow::onApplicationSpecificRadioSignalReceived);
+    connect(m_federate, &HlaFederate::dataInteractionReceived, this, &MainWindow::onDataInteractionReceived);
+    connect(m_federate, &HlaFederate::aggregateDiscovered, this, &MainWindow::onAggregateDiscovered);
+    connect(m_federate, &HlaFederate::aggregateUpdated, this, &MainWindow::onAggregateUpdated);
+    connect(m_federate, &HlaFederate::aggregateRemoved, this, &MainWindow::onAggregateRemoved);
 
     connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::updateStatusBar);
+    connect(m_objectTypeFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MainWindow::onEntityFilterChanged);
+    connect(m_instanceNameFilter, &QLineEdit::textChanged, this, &MainWindow::onEntityFilterChanged);
+    connect(m_exactMatchCheckBox, &QCheckBox::toggled, this, &MainWindow::onEntityFilterChanged);
+    connect(m_clearEntityFiltersButton, &QPushButton::clicked, this, &MainWindow::resetEntityFilters);
+    connect(m_interactionTypeFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MainWindow::onInteractionFilterChanged);
+    connect(m_clearInteractionFilterButton, &QPushButton::clicked, this, &MainWindow::resetInteractionFilter);
+    m_entityTableView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_entityTableView, &QWidget::customContextMenuRequested, this, &MainWindow::showEntityContextMenu);
 }
 
 // ---- Connection dialog ----
@@ -500,7 +630,23 @@ void MainWindow::showChangeLog()
                  "application.");
 }
 
-void MainWindow::showColorConfigDialog() {}
+void MainWindow::showColorConfigDialog()
+{
+    // One connection for the window's lifetime, however often the dialog opens.
+    if (!m_colorConnectionMade) {
+        connect(ColorConfiguration::instance(), &ColorConfiguration::colorsChanged, this,
+                &MainWindow::refreshTablesForColors);
+        m_colorConnectionMade = true;
+    }
+    ColorConfigDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::refreshTablesForColors()
+{
+    m_entityModel->rebuildRows();
+    m_interactionModel->refreshColors();
+}
 
 // ---- Federation control ----
 
@@ -564,6 +710,7 @@ void MainWindow::onConnectionStatusChanged(bool connected)
         m_connectButton->setVisible(false);
         m_disconnectButton->setVisible(true);
         m_disconnectButton->setEnabled(true);
+        logMessage("Attribute History Viewer connected to HLA federate");
         logMessage("HLA connection established");
     } else {
         ++m_connectionGeneration;
@@ -573,6 +720,7 @@ void MainWindow::onConnectionStatusChanged(bool connected)
         m_connectionStatusLabel->setStyleSheet(kDisconnectedStyle);
         m_connectButton->setVisible(true);
         m_disconnectButton->setVisible(false);
+        logMessage("Attribute History Viewer disconnected");
         logMessage("HLA connection lost");
     }
 }
@@ -679,5 +827,12 @@ void MainWindow::showPendingErrors()
 
 void MainWindow::updateStatusBar()
 {
+    if (m_entityModel) {
+        const QString count = QString("Simulation Objects: %1").arg(m_topLevelObjectCount);
+        m_objectCountLabel->setText(count);
+        m_statusObjectCountLabel->setText(count);
+    }
+    if (m_interactionModel)
+        m_interactionCountLabel->setText(QString("Interactions: %1").arg(m_interactionModel->rowCount()));
     m_statusLabel->setText(QString("Updated: %1").arg(QDateTime::currentDateTime().toString("hh:mm:ss")));
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -23,6 +25,22 @@ class QTableView;
 class QTextEdit;
 class QTimer;
 class HlaEvolvedFederate;
+class EntityTableModel;
+class EntityFilterProxyModel;
+class InteractionTableModel;
+class InteractionFilterProxyModel;
+class NetworkStatsModel;
+class EntityMonitor;
+class QItemSelection;
+struct EntityTableRow;
+struct InteractionData;
+struct WeaponFireData;
+struct MunitionDetonationData;
+struct EncodedAudioRadioSignalData;
+struct RawBinaryRadioSignalData;
+struct DatabaseIndexRadioSignalData;
+struct ApplicationSpecificRadioSignalData;
+struct DataInteractionData;
 
 // The one top-level window: federation control, the object, interaction, network and history tabs, the
 // details pane and the event log. It owns the federate and the monitoring models.
@@ -41,6 +59,14 @@ public:
     void flushEventLog();
 
     HlaEvolvedFederate* federate() const { return m_federate; }
+    EntityTableModel* entityModel() const { return m_entityModel.get(); }
+    InteractionTableModel* interactionModel() const { return m_interactionModel.get(); }
+    NetworkStatsModel* networkStatsModel() const { return m_networkStatsModel.get(); }
+
+    // Estimated bytes of one reflected object update of a class, from its name.
+    static std::uint32_t estimatedObjectUpdateSize(const QString& className);
+    // Estimated bytes of a received Data interaction.
+    static std::uint32_t estimatedDataInteractionSize(const DataInteractionData& data);
 
 public slots:
     void logMessage(const QString& message);
@@ -56,8 +82,45 @@ private slots:
     QStringList getFomModulesForVersion(const QString& zexVersion);
     void onConnectionStatusChanged(bool connected);
     void onConnectionProgress(int percentage, QString message);
+    void onEntityDiscovered(QString instanceName);
+    void onEntityDiscoveredWithClass(QString instanceName, QString className);
+    void onEntityUpdatedWithClass(QString instanceName, QString className);
+    void onEntityRemoved(QString instanceName);
+    void onAggregateDiscovered(QString instanceName);
+    void onAggregateUpdated(QString instanceName);
+    void onAggregateRemoved(QString instanceName);
+    void onSensorFieldOfViewUpdated(QString instanceName);
+    void onSearchLightUpdated(QString instanceName);
+    void onLaserLightUpdated(QString instanceName);
+    void onRadioTransmitterUpdated(QString instanceName);
     void onErrorOccurred(QString error);
+    void clearEntityList();
+    void clearRemovedEntities();
     void updateStatusBar();
+    void onEntitySelectionChanged();
+    void updateEntityDetails();
+    void onInteractionSelectionChanged();
+    void updateInteractionDetails();
+    void showObjectDetailsFromHistory(QString objectType, QString instanceName);
+    void onWeaponFireReceived(std::shared_ptr<WeaponFireData> weaponFire);
+    void onMunitionDetonationReceived(std::shared_ptr<MunitionDetonationData> munitionDetonation);
+    void onEncodedAudioRadioSignalReceived(std::shared_ptr<EncodedAudioRadioSignalData> radioSignal);
+    void onRawBinaryRadioSignalReceived(std::shared_ptr<RawBinaryRadioSignalData> radioSignal);
+    void onDatabaseIndexRadioSignalReceived(std::shared_ptr<DatabaseIndexRadioSignalData> radioSignal);
+    void onApplicationSpecificRadioSignalReceived(std::shared_ptr<ApplicationSpecificRadioSignalData> radioSignal);
+    void onDataInteractionReceived(std::shared_ptr<DataInteractionData> dataInteraction);
+    void exportLogToFile();
+    void refreshDetails();
+    void toggleContinuousRefresh();
+    void showAttributeHistoryForSelected();
+    void updateNetworkStatsDisplay();
+    void exportNetworkStatsToCsv();
+    void exportAttributeHistoryToCsv();
+    void onEntityFilterChanged();
+    void onInteractionFilterChanged();
+    void updateInteractionTypeFilter();
+    void saveTableSelection();
+    void restoreTableSelection();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,12 +138,32 @@ private:
     void markFederationNameEdited(const QString& text);
     void updateFomModuleList(QListWidget* list, const QString& zexVersion);
 
+    QString formatObjectDetails(const EntityTableRow& row) const;
+    bool isObjectSelected(const QString& instanceName) const;
+    void continuousRefresh(const QString& instanceName);
+    void addInteractionRow(const std::shared_ptr<InteractionData>& interaction, const QString& logLine,
+                           const QString& className, std::uint32_t bytes);
+    void showEntityContextMenu(const QPoint& position);
+    void execEntityContextMenu(int row, const QPoint& globalPosition);
+    void clearInteractions();
+    void clearNetworkStats();
+    void resetEntityFilters();
+    void resetInteractionFilter();
+    void refreshTablesForColors();
+    void openHistoryFor(const QString& instanceName);
+    // The file the operator picked in a save dialog; empty when cancelled. Tests answer it themselves.
+    QString askSaveFileName(const QString& title, const QString& proposedName, const QString& filter);
+
     void finishConnectStage1();
     void finishConnectStage2();
     void showPendingErrors();
     void openDocument(const QString& relativePath, const QString& title, const QString& missingText);
 
     HlaEvolvedFederate* m_federate = nullptr;
+    std::unique_ptr<EntityTableModel> m_entityModel;
+    std::unique_ptr<InteractionTableModel> m_interactionModel;
+    std::unique_ptr<NetworkStatsModel> m_networkStatsModel;
+    std::unique_ptr<EntityMonitor> m_entityMonitor;
 
     QWidget* m_centralWidget = nullptr;
     QSplitter* m_mainSplitter = nullptr;
@@ -108,6 +191,7 @@ private:
     QLineEdit* m_instanceNameFilter = nullptr;
     QCheckBox* m_exactMatchCheckBox = nullptr;
     QPushButton* m_clearEntityFiltersButton = nullptr;
+    EntityFilterProxyModel* m_entityProxyModel = nullptr;
 
     QWidget* m_interactionsTab = nullptr;
     QTableView* m_interactionTableView = nullptr;
@@ -116,6 +200,7 @@ private:
     QGroupBox* m_interactionFilterGroup = nullptr;
     QComboBox* m_interactionTypeFilter = nullptr;
     QPushButton* m_clearInteractionFilterButton = nullptr;
+    InteractionFilterProxyModel* m_interactionProxyModel = nullptr;
 
     QWidget* m_networkTab = nullptr;
     QTableView* m_networkStatsTableView = nullptr;
@@ -160,6 +245,25 @@ private:
     int m_shownErrorCount = 0;
     bool m_errorBoxQueued = false;
 
+    // The instance name of the object the details pane shows, kept so updates find it without a model look-up.
+    QString m_shownInstanceName;
+    int m_topLevelObjectCount = 0;
+    // The object selected before a rebuild of the object table: kind (-1 none), instance name, attached row.
+    struct SavedSelection
+    {
+        int kind = -1;
+        QString instanceName;
+        bool childRow = false;
+    } m_savedSelection;
+    // The entries of the interaction-type combo box, rebuilt only when they change.
+    QStringList m_offeredInteractionTypes{"All"};  // taken at each rebuild of the object table
+    bool m_colorConnectionMade = false;
+
+public:
+    // Replaces the save dialogs of the exports (tests); the argument list is title, proposed name, filter.
+    std::function<QString(const QString&, const QString&, const QString&)> m_saveFilePrompter;
+
+private:
     // Counts connections, so that a delayed connect stage of an earlier connection never runs.
     quint64 m_connectionGeneration = 0;
 };
