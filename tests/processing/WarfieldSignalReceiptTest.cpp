@@ -22,7 +22,9 @@ protected:
         join();
         std::shared_ptr<ApplicationSpecificRadioSignalData> received;
         QObject::connect(m_monitor.get(), &HlaFederate::applicationSpecificRadioSignalReceived, m_monitor.get(),
-                         [&received](std::shared_ptr<ApplicationSpecificRadioSignalData> record) { received = record; });
+                         [&received](std::shared_ptr<ApplicationSpecificRadioSignalData> record) {
+                             received = record;
+                         });
         m_publisher->send(L"RadioSignal.ApplicationSpecificRadioSignal",
                           {{L"HostRadioIndex", WireWriter().rawText("Radio-3").data()},
                            {L"UserProtocolID", WireWriter().uint32BE(11050).data()},
