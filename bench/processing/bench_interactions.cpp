@@ -88,7 +88,8 @@ public:
         prepare(L"Data", {{L"OriginatingEntity", WireWriter().entityIdentifier(1, 2, 3).data()},
                           {L"ReceivingEntity", WireWriter().entityIdentifier(4, 5, 6).data()},
                           {L"RequestIdentifier", WireWriter().uint32BE(9).data()},
-                          {L"FixedDatums", WireWriter().uint32BE(261002).uint32BE(66051).uint32BE(5).uint32BE(6).data()},
+                          {L"FixedDatums",
+                           WireWriter().uint32BE(261002).uint32BE(66051).uint32BE(5).uint32BE(6).data()},
                           {L"VariableDatumSet", variableDatums()}});
         std::vector<std::uint8_t> signal(64);
         for (std::size_t i = 0; i < signal.size(); ++i)
@@ -102,7 +103,8 @@ public:
                  {L"TDLMessageCount", WireWriter().uint16BE(1).data()},
                  {L"UserProtocolID", WireWriter().uint32BE(177).data()}});
         prepare(L"WeaponFire", {{L"EventIdentifier", WireWriter().uint16BE(7).cString("Tank1").data()},
-                                {L"FiringLocation", WireWriter().worldLocation(4027000.5, 307000.25, 4919000.75).data()},
+                                {L"FiringLocation",
+                                 WireWriter().worldLocation(4027000.5, 307000.25, 4919000.75).data()},
                                 {L"InitialVelocityVector", WireWriter().float32Vector3(100, 200, 300).data()},
                                 {L"FiringObjectIdentifier", WireWriter().cString("Tank1").data()},
                                 {L"TargetObjectIdentifier", WireWriter().cString("Truck2").data()},
