@@ -336,7 +336,8 @@ TEST_F(InteractionDetailsEdges, DataWithoutDatumsEndsAfterTheCountsAndABlankLine
     auto record = dataInteraction();
     record->fixedDatums.clear();
     record->variableDatums.clear();
-    EXPECT_THAT(record->toDetailedString(), EndsWith("Request ID: 99\nFixed Datums: 0 items\nVariable Datums: 0 items\n\n"));
+    EXPECT_THAT(record->toDetailedString(),
+                EndsWith("Request ID: 99\nFixed Datums: 0 items\nVariable Datums: 0 items\n\n"));
 }
 
 TEST_F(InteractionDetailsEdges, DataShowsAStatusDatumDecodedAndABrokenOneRaw)

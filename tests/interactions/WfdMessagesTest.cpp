@@ -171,7 +171,8 @@ WfdBytes shortestAdmin()
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WfdMessageMinimum,
-    testing::Values(MinimumCase{"taskOfEightySevenBytes", shortestTask(), decodes<WfdTaskMessage, decodeWfdTaskMessage>},
+    testing::Values(MinimumCase{"taskOfEightySevenBytes", shortestTask(),
+                                decodes<WfdTaskMessage, decodeWfdTaskMessage>},
                     MinimumCase{"setRequestOfSeventySevenBytes", shortestSetRequest(),
                                 decodes<WfdSetRequestMessage, decodeWfdSetRequestMessage>},
                     MinimumCase{"adminOfEightyOneBytes", shortestAdmin(),
