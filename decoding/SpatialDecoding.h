@@ -39,8 +39,8 @@ bool decodeSpatial(const rti1516e::VariableLengthData& value, double position[3]
 // True for the published variant of algorithm Other: the algorithm octet alone, nothing to update.
 bool spatialCarriesNoState(const rti1516e::VariableLengthData& value);
 
-// Variant decoders of the older layout, over a cursor standing after the 8-byte head. Each checks the remaining count against
-// its need first and, when short, logs and returns false without reading or writing anything.
+// Variant decoders of the older layout, over a cursor standing after the 8-byte head. Each checks the remaining
+// count against its need first and, when short, logs and returns false without reading or writing anything.
 bool decodeSpatialFPW(const uint8_t*& cursor, size_t& remaining, double position[3], double velocity[3],
                       double orientation[3], SpatialLog log);
 bool decodeSpatialRPW(const uint8_t*& cursor, size_t& remaining, double position[3], double velocity[3],

@@ -122,7 +122,9 @@ void ignoreText(EntityData&, const std::string&) {}
 
 // An attached part (parameter type 1) carries a station and a store type where other parameters carry a part
 // class, a type metric and a value.
-bool isAttachedPart(const ArticulatedParameter& entry) { return entry.parameterType == 1; }
+bool isAttachedPart(const ArticulatedParameter& entry) {
+    return entry.parameterType == 1;
+}
 
 using Vector3 = double[3];
 
@@ -258,11 +260,11 @@ AttributeConversions articulatedParametersConversions() {
         std::string text = std::to_string(entries.size()) + " parameters";
         for (std::size_t i = 0; i < entries.size() && i < 3; ++i) {
             text += i == 0 ? " [" : ", ";
-            text += isAttachedPart(entries[i])
-                        ? "Station " + std::to_string(entries[i].partClass) + "/" + formatEntityType(entries[i].storeType)
-                        : articulatedPartTypeNameDefault(entries[i].partClass) + "/" +
-                              articulatedParameterTypeMetricName(entries[i].typeMetric) + ":" +
-                              fixedText(entries[i].value, 2);
+            text += isAttachedPart(entries[i]) ? "Station " + std::to_string(entries[i].partClass) + "/" +
+                                                     formatEntityType(entries[i].storeType)
+                                               : articulatedPartTypeNameDefault(entries[i].partClass) + "/" +
+                                                     articulatedParameterTypeMetricName(entries[i].typeMetric) + ":" +
+                                                     fixedText(entries[i].value, 2);
         }
         if (!entries.empty()) text += std::string(entries.size() > 3 ? "..." : "") + "]";
         return text;
