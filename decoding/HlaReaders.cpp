@@ -27,7 +27,8 @@ bool operator==(const WorldLocation& a, const WorldLocation& b)
 bool operator==(const ArticulatedParameter& a, const ArticulatedParameter& b)
 {
     return a.parameterType == b.parameterType && a.change == b.change && a.attachedTo == b.attachedTo &&
-           a.partClass == b.partClass && a.typeMetric == b.typeMetric && a.value == b.value;
+           a.partClass == b.partClass && a.typeMetric == b.typeMetric && a.value == b.value &&
+           a.storeType == b.storeType;
 }
 
 // ---- Cursor readers ------------------------------------------------------------------------------------
@@ -371,6 +372,8 @@ bool decodeArticulatedParameters(const rti1516e::VariableLengthData& value, std:
         ap.partClass = loadBE32(p + 8);
         ap.typeMetric = loadBE32(p + 12);
         ap.value = loadFloat32BE(p + 16);
+        if (ap.parameterType == 1)
+            ap.storeType = {p[12], p[13], loadBE16(p + 14), p[16], p[17], p[18], p[19]};
         out.push_back(ap);
     }
     return true;

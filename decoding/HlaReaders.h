@@ -43,9 +43,10 @@ struct ArticulatedParameter {
     uint8_t parameterType = 0;
     uint8_t change = 0;
     uint16_t attachedTo = 0;
-    uint32_t partClass = 0;
+    uint32_t partClass = 0;  // for an attached part (type 1): the station
     uint32_t typeMetric = 0;
     double value = 0.0;
+    EntityType storeType;  // attached parts only: the store's entity type in bytes 12..19; zero otherwise
 };
 
 bool operator==(const EntityIdentifier& a, const EntityIdentifier& b);
@@ -108,7 +109,9 @@ bool decodeMarking(const rti1516e::VariableLengthData& value, std::string& out);
 // Exactly 16 octets, as 8-4-4-4-12 lowercase hex.
 bool decodeUuid(const rti1516e::VariableLengthData& value, std::string& out);
 // Back-to-back 20-byte records, no count prefix. Clears `out` first, also when it then fails (size not a
-// whole multiple of 20).
+// whole multiple of 20). Bytes 8..19 hold the parameter-type variant: an articulated part (type 0 and every
+// type without a layout of its own) as class, type metric and float32 value; an attached part (type 1) as
+// station (enum32) and store type (an 8-byte entity type), kept in partClass and storeType.
 bool decodeArticulatedParameters(const rti1516e::VariableLengthData& value, std::vector<ArticulatedParameter>& out);
 // The bytes up to the first NUL, or the whole value. Always true; an empty value gives "".
 bool decodeRawString(const rti1516e::VariableLengthData& value, std::string& out);

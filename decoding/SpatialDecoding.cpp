@@ -47,6 +47,31 @@ void readFloat32Triple(const uint8_t*& cursor, size_t& remaining, double out[3])
     }
 }
 
+// Exact total size of the published variant of each algorithm 1..9 (0: no published size with a body).
+constexpr size_t kPublishedSize[10] = {0, 48, 60, 72, 84, 72, 60, 72, 84, 72};
+constexpr size_t kPublishedOrientation = 36;  // after position (8..31), IsFrozen (32) and 3 padding octets;
+                                              // the velocity follows at 48
+
+bool isPublishedLayout(uint8_t algorithm, size_t size)
+{
+    return algorithm >= 1 && algorithm <= 9 && size == kPublishedSize[algorithm];
+}
+
+// Only called once isPublishedLayout has vouched for the size.
+void readPublished(const uint8_t* data, uint8_t algorithm, double position[3], double velocity[3],
+                   double orientation[3])
+{
+    const size_t size = kPublishedSize[algorithm];
+    const uint8_t* cursor = data + 8;
+    size_t remaining = size - 8;
+    readPosition(cursor, remaining, position);
+    cursor = data + kPublishedOrientation;
+    remaining = size - kPublishedOrientation;
+    readFloat32Triple(cursor, remaining, orientation);
+    if (algorithm != 1)  // Static carries no velocity
+        readFloat32Triple(cursor, remaining, velocity);
+}
+
 void skipRotationFields(const uint8_t*& cursor, size_t& remaining)
 {
     cursor += 12;
@@ -134,10 +159,18 @@ bool decodeSpatialFVB(const uint8_t*& cursor, size_t& remaining, double position
     return true;
 }
 
+bool spatialCarriesNoState(const rti1516e::VariableLengthData& value)
+{
+    const zexbytes::ByteView v = zexbytes::bytesOf(value);
+    return v.size == 1 && v.data[0] == 0;
+}
+
 bool decodeSpatial(const rti1516e::VariableLengthData& value, double position[3], double velocity[3],
                    double orientation[3], SpatialLog log)
 {
     const zexbytes::ByteView v = zexbytes::bytesOf(value);
+    if (spatialCarriesNoState(value))
+        return true;
     if (v.size < 16) {
         logIfSet(log, "Spatial data too small: " + std::to_string(v.size) + " bytes (minimum 16)");
         return false;
@@ -153,6 +186,13 @@ bool decodeSpatial(const rti1516e::VariableLengthData& value, double position[3]
     double p[3] = {0.0, 0.0, 0.0};
     double vel[3] = {0.0, 0.0, 0.0};
     double o[3] = {0.0, 0.0, 0.0};
+    if (isPublishedLayout(algorithm, v.size)) {
+        readPublished(v.data, algorithm, p, vel, o);
+        std::memcpy(position, p, sizeof p);
+        std::memcpy(velocity, vel, sizeof vel);
+        std::memcpy(orientation, o, sizeof o);
+        return true;
+    }
     bool ok = false;
     switch (algorithm) {
     case 0:

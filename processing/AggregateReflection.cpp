@@ -154,7 +154,7 @@ void HlaFederate::reflectAggregate(rti1516e::ObjectInstanceHandle instance, std:
          }},
         {"Callsign", &HlaFederate::m_netnAggregateCallsignHandle, nullptr,
          [](AggregateData& r, const Value& v, const EnumerationMapping&) {
-             return textField(r.callsign, [&] { AggregateDecoder::decodeString(v, r.callsign); });
+             return textField(r.callsign, [&] { AggregateDecoder::decodeCallsign(v, r.callsign); });
          }},
     };
 

@@ -180,6 +180,16 @@ bool AggregateDecoder::decodeStringAttribute(const rti1516e::VariableLengthData&
     return decodeString(value, out);
 }
 
+bool AggregateDecoder::decodeCallsign(const rti1516e::VariableLengthData& value, std::string& out)
+{
+    // The published HLAunicodeString is exactly a uint32 count and that many UTF-16 units; anything else is
+    // read as the older NUL-terminated bytes.
+    const auto bytes = bytesOf(value);
+    if (bytes.size >= 4 && bytes.size == 4 + 2 * std::uint64_t(zexbytes::loadBE32(bytes.data)))
+        return decodeHlaUnicodeString(value, out);
+    return decodeString(value, out);
+}
+
 bool AggregateDecoder::decodeUuid(const rti1516e::VariableLengthData& value, std::string& out)
 {
     return ::decodeUuid(value, out);

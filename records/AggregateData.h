@@ -82,6 +82,9 @@ public:
     // The bytes up to the first NUL; an empty value gives "" and true.
     static bool decodeString(const rti1516e::VariableLengthData& value, std::string& out);
     static bool decodeStringAttribute(const rti1516e::VariableLengthData& value, std::string& out);
+    // NETN Callsign: an HLAunicodeString when the size is exactly 4 + 2 x its count (units above 127 become
+    // "?"), else the bytes up to the first NUL as decodeString reads them.
+    static bool decodeCallsign(const rti1516e::VariableLengthData& value, std::string& out);
     // Exactly 16 bytes, as 8-4-4-4-12 lower-case hexadecimal.
     static bool decodeUuid(const rti1516e::VariableLengthData& value, std::string& out);
     // uint32 count, then NUL-separated texts; an empty text uses up one of the count but is not listed.
@@ -94,7 +97,8 @@ public:
     static bool decodeSilentEntities(const rti1516e::VariableLengthData& value, std::string& out);
     static bool decodeAvailableTypes(const rti1516e::VariableLengthData& value, std::vector<std::string>& list);
     static bool decodeAggregateTypes(const rti1516e::VariableLengthData& value, std::vector<std::string>& list);
-    // A multi-line report of every datum (see records/VariableDatums.h); mapping may be null.
+    // A multi-line report of every datum (see records/VariableDatums.h); mapping may be null. Reads the
+    // published 16-byte datum headers when the whole value walks in them, else the older 8-byte headers.
     static bool decodeVariableDatums(const rti1516e::VariableLengthData& value, std::string& out,
                                      const EnumerationMapping* mapping);
 };

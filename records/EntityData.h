@@ -70,7 +70,7 @@ struct EntityData : public StampedRecordFrame, public EnumerationMappingSlot
     bool hasRecoveryCap = false;
     bool hasRepairCap = false;
     std::int16_t infraredSignatureIndex = 0;
-    std::int16_t liveEntityMeasuredSpeed = 0; // tenths of a metre per second
+    std::uint16_t liveEntityMeasuredSpeed = 0; // tenths of a metre per second (unsigned on the wire)
     std::string propulsionSystemsData;
     std::int16_t radarCrossSectionSignatureIndex = 0;
     std::string vectoringNozzleSystemData;

@@ -116,13 +116,24 @@ bool EnvironmentLayerDecoder::decodeGeoReference(const rti1516e::VariableLengthD
         variant.type = loadBE32(bytes.data);
         const std::uint8_t* p = bytes.data + 4;
         const std::size_t remaining = bytes.size - 4;
+        const std::uint8_t* aligned = bytes.data + 8; // the published alternatives start here
         switch (variant.type) {
         case 1:
+            if (bytes.size == 24) {
+                variant.point = {loadFloat64BE(aligned), loadFloat64BE(aligned + 8)};
+                return true;
+            }
             if (remaining < 16)
                 return false;
             variant.point = {loadFloat64BE(p), loadFloat64BE(p + 8)};
             return true;
         case 2:
+            // 28 bytes either way; in the older layout bytes 4..7 are the top half of the latitude, zero only
+            // for a latitude of exactly +0 (or a subnormal one).
+            if (bytes.size == 28 && loadBE32(p) == 0) {
+                variant.circle = {loadFloat64BE(aligned), loadFloat64BE(aligned + 8), loadFloat32(aligned + 16)};
+                return true;
+            }
             if (remaining < 24)
                 return false;
             variant.circle = {loadFloat64BE(p), loadFloat64BE(p + 8), loadFloat64BE(p + 16)};
@@ -130,10 +141,20 @@ bool EnvironmentLayerDecoder::decodeGeoReference(const rti1516e::VariableLengthD
         case 3:
             return decodePolygon(bytes.data, bytes.size, variant);
         case 4:
+            if (bytes.size == 40) {
+                variant.quadrangle = {};
+                variant.quadrangle.corners = true;
+                variant.quadrangle.point1 = {loadFloat64BE(aligned), loadFloat64BE(aligned + 8)};
+                variant.quadrangle.point2 = {loadFloat64BE(aligned + 16), loadFloat64BE(aligned + 24)};
+                return true;
+            }
             if (remaining < 32)
                 return false;
-            variant.quadrangle = {loadFloat64BE(p), loadFloat64BE(p + 8), loadFloat64BE(p + 16),
-                                  loadFloat64BE(p + 24)};
+            variant.quadrangle = {};
+            variant.quadrangle.north = loadFloat64BE(p);
+            variant.quadrangle.south = loadFloat64BE(p + 8);
+            variant.quadrangle.east = loadFloat64BE(p + 16);
+            variant.quadrangle.west = loadFloat64BE(p + 24);
             return true;
         case 6:
             if (remaining < 16)
@@ -259,6 +280,12 @@ std::string formatGeoReferenceVariant(const GeoReferenceVariant& variant)
         text << "Polygon(" << variant.polygon.size() << " points)";
         break;
     case 4:
+        if (variant.quadrangle.corners) {
+            text << "Quadrangle(P1: " << variant.quadrangle.point1.latitude << ", "
+                 << variant.quadrangle.point1.longitude << ", P2: " << variant.quadrangle.point2.latitude << ", "
+                 << variant.quadrangle.point2.longitude << ")";
+            break;
+        }
         text << "Quadrangle(N:" << variant.quadrangle.north << ", S:" << variant.quadrangle.south
              << ", E:" << variant.quadrangle.east << ", W:" << variant.quadrangle.west << ")";
         break;

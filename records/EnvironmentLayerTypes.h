@@ -54,7 +54,7 @@ struct IceStruct {
     float coverage = 0.0f;  // fraction
 };
 
-// Wave and swell share this layout; no view shows it, so the fields are kept as read.
+// The published WaveStruct, which wave and swell share: length, height, period, direction, in this order.
 struct WaveStruct {
     float length = 0.0f;      // m
     float height = 0.0f;      // m
@@ -80,11 +80,16 @@ struct GeoCircle {
     double radius = 0.0; // m
 };
 
+// Older peers send the bounds; the published GeodeticQuadrangle sends two corner points instead, and then
+// `corners` is true and point1/point2 hold them.
 struct GeoQuadrangle {
     double north = 0.0;
     double south = 0.0;
     double east = 0.0;
     double west = 0.0;
+    bool corners = false;
+    GeoPoint point1;
+    GeoPoint point2;
 };
 
 // The NETN GeoReference variant record while it is decoded; the records keep only its text.
@@ -112,6 +117,11 @@ public:
     // become "?"; trailing NULs are dropped.
     static bool decodeText(const rti1516e::VariableLengthData& value, std::string& out);
     // Stores the type as soon as it is read, so a failed decode may leave the variant partly written.
+    // Point, Circle and Quadrangle come in two layouts. The published GeoReferenceVariant aligns its
+    // alternatives to 8 bytes: data from offset 8, a circle as latitude, longitude and a float32 radius, a
+    // quadrangle as two corner points; it is recognised by its exact size (Point 24, Circle 28 with bytes 4..7
+    // zero, Quadrangle 40). Every other value is read in the older layout: float64 fields from offset 4, a
+    // float64 radius, a quadrangle as north, south, east, west.
     static bool decodeGeoReference(const rti1516e::VariableLengthData& value, GeoReferenceVariant& variant);
     // float base, float thickness.
     static bool decodeLayerStruct(const rti1516e::VariableLengthData& value, LayerStruct& out);
@@ -125,14 +135,14 @@ public:
     static bool decodeCloudStruct(const rti1516e::VariableLengthData& value, CloudStruct& out);
     // 12 bytes: uint16 type, 2 bytes of alignment padding, float, float.
     static bool decodeTwelveByteStruct(const rti1516e::VariableLengthData& value, IceStruct& out);
-    // 16 bytes: float, float, uint32, float.
+    // 16 bytes: float length, float height, uint32 period, float direction.
     static bool decodeWindVelocityStruct(const rti1516e::VariableLengthData& value, WaveStruct& out);
 };
 
 // 8-4-4-4-12 lower-case hexadecimal (36 characters).
 std::string formatUniqueId(const std::uint8_t id[16]);
 // "Point(52.1, 4.3)", "Circle(center: ..., radius: 100m)", "Polygon(3 points)" and the like; numbers with six
-// significant digits.
+// significant digits. A corner-form quadrangle reads "Quadrangle(P1: lat, lon, P2: lat, lon)".
 std::string formatGeoReferenceVariant(const GeoReferenceVariant& variant);
 
 // Code names of the layer attributes; "Unknown" for codes outside a table.

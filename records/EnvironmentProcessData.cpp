@@ -89,6 +89,9 @@ std::string EnvironmentProcessData::formatModelType(const rti1516e::VariableLeng
 {
     try {
         const auto bytes = bytesOf(value);
+        // The published EnvironmentModelTypeEnum8 is a single octet; older peers send a uint32.
+        if (bytes.size == 1)
+            return "Model: " + std::to_string(bytes.data[0]);
         if (bytes.size < 4)
             return "Invalid ModelType data";
         return "Model: " + std::to_string(loadBE32(bytes.data));

@@ -41,7 +41,8 @@ struct EnvironmentProcessData : public RecordFrame {
     // "site.application.entity"; "Invalid ProcessIdentifier data" below 6 bytes.
     static std::string formatProcessIdentifier(const rti1516e::VariableLengthData& value);
     static std::string formatEnvironmentType(const EntityType& type);
-    // "Model: <uint32>"; "Invalid ModelType data" below 4 bytes.
+    // "Model: <n>": a 1-byte value is the published enum8, 4 bytes or more a uint32; "Invalid ModelType data"
+    // for 0, 2 or 3 bytes.
     static std::string formatModelType(const rti1516e::VariableLengthData& value);
     // A multi-line text of every record in the Environment Records array; a hexadecimal dump of the first
     // 16 bytes when decoding fails. The mapping (may be null) names the record types.

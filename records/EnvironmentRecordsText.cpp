@@ -331,8 +331,17 @@ std::string recordDetail(std::uint32_t type, const std::uint8_t* d, std::size_t 
             appendReal(text, float32At(d + 24));
         }
         break;
-    case 0x00500000:
     case 0x50000000:
+        // The published RectVol2GeomRecStruct (88 bytes): corner, dimensions, dimension rates, orientation,
+        // velocity, angular velocity, 4 padding octets. Any other size keeps the 48-byte reading below.
+        if (size == 88) {
+            appendVector64(text, "\n    Corner: ", d);
+            appendVector32(text, "\n    Extent: ", d + 24);
+            appendOrientation32(text, d + 48);
+            break;
+        }
+        [[fallthrough]];
+    case 0x00500000:
         if (size >= 48) {
             appendVector64(text, "\n    Corner: ", d);
             appendVector32(text, "\n    Extent: ", d + 24);

@@ -64,10 +64,27 @@ bool RadioTransmitterData::decodeAntennaPatterns(const rti1516e::VariableLengthD
 bool RadioTransmitterData::decodeModulationType(const rti1516e::VariableLengthData& value, ModulationType& target)
 {
     const zexbytes::ByteView bytes = zexbytes::bytesOf(value);
+    if (bytes.size == 2) {
+        const std::uint16_t major = zexbytes::loadBE16(bytes.data);
+        if (major != 0 && major != 7)
+            return false;
+        target = {major, 0};
+        return true;
+    }
     if (bytes.size < 4)
         return false;
     target.major = zexbytes::loadBE16(bytes.data);
     target.detail = zexbytes::loadBE16(bytes.data + 2);
+    return true;
+}
+
+bool RadioTransmitterData::decodeRadioType(const rti1516e::VariableLengthData& value, RadioType& target)
+{
+    const zexbytes::ByteView bytes = zexbytes::bytesOf(value);
+    if (bytes.size < 8)
+        return false;
+    const std::uint8_t* p = bytes.data;
+    target = {p[0], p[1], zexbytes::loadBE16(p + 2), p[4], p[5], zexbytes::loadBE16(p + 6)};
     return true;
 }
 
@@ -154,7 +171,10 @@ std::string RadioTransmitterData::formatRadioInputSource() const
 
 std::string RadioTransmitterData::formatRadioSystemType() const
 {
-    return formatEntityType(radioSystemType);
+    const RadioType& t = radioSystemType;
+    return std::to_string(t.kind) + "." + std::to_string(t.domain) + "." + std::to_string(t.country) + "." +
+           std::to_string(t.category) + "." + std::to_string(t.nomenclatureVersion) + "." +
+           std::to_string(t.nomenclature);
 }
 
 std::string RadioTransmitterData::formatModulationSystemType() const

@@ -10,6 +10,18 @@
 #include <string>
 #include <vector>
 
+// The published RadioTypeStruct (8 bytes): kind, domain, country (uint16), category, nomenclature version,
+// nomenclature (uint16). The first five bytes match an entity type; the last three do not.
+struct RadioType
+{
+    std::uint8_t kind = 0;
+    std::uint8_t domain = 0;
+    std::uint16_t country = 0;
+    std::uint8_t category = 0;
+    std::uint8_t nomenclatureVersion = 0;
+    std::uint16_t nomenclature = 0;
+};
+
 struct ModulationType
 {
     std::uint16_t major = 0; // modulationMajorName
@@ -64,7 +76,7 @@ struct RadioTransmitterData : public SixtySecondSpanFrame<1>
     float frequencyBandwidth = 0.0f; // hertz
     std::uint16_t radioIndex = 0;
     std::uint8_t radioInputSource = 0;
-    EntityType radioSystemType;
+    RadioType radioSystemType;
     std::uint16_t modulationSystemType = 0;
     ModulationType modulationType;
     std::vector<std::uint8_t> spreadSpectrum; // raw variant record
@@ -78,8 +90,11 @@ struct RadioTransmitterData : public SixtySecondSpanFrame<1>
     // untouched, under 4 bytes.
     static bool decodeAntennaPatterns(const rti1516e::VariableLengthData& value,
                                       std::vector<std::vector<std::uint8_t>>& target);
-    // uint16 major, uint16 detail.
+    // The RFModulationType variant: uint16 major, uint16 detail. Majors Other (0) and CPSM (7) carry no detail
+    // and arrive as the 2-byte major alone (detail 0); any other value needs 4 bytes.
     static bool decodeModulationType(const rti1516e::VariableLengthData& value, ModulationType& target);
+    // The 8-byte RadioTypeStruct; false, field untouched, under 8 bytes.
+    static bool decodeRadioType(const rti1516e::VariableLengthData& value, RadioType& target);
     // Three float32; also the receiver's.
     static bool decodeRelativePosition(const rti1516e::VariableLengthData& value, float target[3]);
     // A copy of every byte; false, field untouched, for an empty value.
@@ -96,7 +111,7 @@ struct RadioTransmitterData : public SixtySecondSpanFrame<1>
     std::string formatFrequencyBandwidth() const; // "25.000 kHz"
     std::string formatRadioIndex() const;
     std::string formatRadioInputSource() const;
-    std::string formatRadioSystemType() const;
+    std::string formatRadioSystemType() const; // "kind.domain.country.category.version.nomenclature"
     std::string formatModulationSystemType() const;
     std::string formatModulationType() const;
     std::string formatSpreadSpectrum() const;

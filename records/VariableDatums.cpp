@@ -31,6 +31,26 @@ bool readEntityIdentifierText(const std::uint8_t*& cursor, std::size_t& remainin
     return true;
 }
 
+// The published VariableDatumStruct: ID, bit length, the value's length in 64-bit words (the bit length
+// rounded up), 4 zero padding octets, then the words. The whole array must walk that way, datum after datum,
+// to its last byte; an older value whose payload happens to look like one such header fails further on.
+bool isPublishedDatumArray(const std::uint8_t* data, std::size_t size)
+{
+    std::size_t offset = 0;
+    while (offset < size) {
+        const std::size_t left = size - offset;
+        if (left < 16)
+            return false;
+        const std::uint8_t* datum = data + offset;
+        const std::uint64_t words = (std::uint64_t(zexbytes::loadBE32(datum + 4)) + 63) / 64;
+        if (zexbytes::loadBE32(datum + 8) != words || zexbytes::loadBE32(datum + 12) != 0 ||
+            words * 8 > left - 16)
+            return false;
+        offset += 16 + static_cast<std::size_t>(words * 8);
+    }
+    return size > 0;
+}
+
 std::string quoted(const std::uint8_t* bytes, std::size_t count)
 {
     return "\"" + std::string(reinterpret_cast<const char*>(bytes), count) + "\"";
@@ -195,10 +215,17 @@ bool AggregateDecoder::decodeVariableDatums(const rti1516e::VariableLengthData& 
         std::string report = "Variable datums data (" + std::to_string(bytes.size) + " bytes):";
         const std::uint8_t* cursor = bytes.data;
         std::size_t remaining = bytes.size;
+        // Published datums carry the word count and padding between the bit length and the value; older peers
+        // start the value right after the bit length.
+        const bool published = isPublishedDatumArray(bytes.data, bytes.size);
         for (std::size_t i = 0; remaining >= 8; ++i) {
             std::uint32_t id = 0, lengthBits = 0;
             readUInt32BE(cursor, remaining, id);
             readUInt32BE(cursor, remaining, lengthBits);
+            if (published) {
+                cursor += 8;
+                remaining -= 8;
+            }
             report += "\n  [" + std::to_string(i) + "] ";
             if (mapping)
                 report += datumIdName(id, mapping) + " (" + std::to_string(id) + ")";

@@ -202,6 +202,12 @@ bool AttributeConfigRegistry::applyAttributeValue(EntityData& entity, const std:
     std::string oldText;
     if (config.trackChanges && config.getter) oldText = config.getter(entity);
 
+    // Spatial of algorithm Other is the algorithm octet alone: a valid value that changes nothing.
+    if ((hlaAttributeName == "Spatial_Position" || hlaAttributeName == "Spatial_Velocity" ||
+         hlaAttributeName == "Spatial_Orientation") &&
+        spatialCarriesNoState(value))
+        return true;
+
     // The two composite values are decoded aside and stored whole, so a value that fails to decode leaves
     // every field of the entity as it was.
     if (hlaAttributeName == "Spatial_Position") {

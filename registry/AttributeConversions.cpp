@@ -120,6 +120,12 @@ AttributeConversions enumerationWithDecoder(std::uint32_t EntityData::*field, st
 
 void ignoreText(EntityData&, const std::string&) {}
 
+// An attached part (parameter type 1) carries a station and a store type where other parameters carry a part
+// class, a type metric and a value.
+bool isAttachedPart(const ArticulatedParameter& entry) {
+    return entry.parameterType == 1;
+}
+
 using Vector3 = double[3];
 
 std::string vectorText(const Vector3& v, int decimals, const char* close) {
@@ -200,12 +206,13 @@ AttributeConversions signatureIndex(std::int16_t EntityData::*field) {
             [field](const EntityData& entity) { return std::to_string(entity.*field); }};
 }
 
-AttributeConversions measuredSpeed(std::int16_t EntityData::*field) {
+// The published speed is unsigned: 40000 tenths is 4000.0 m/s.
+AttributeConversions measuredSpeed(std::uint16_t EntityData::*field) {
     return {
         [](const rti1516e::VariableLengthData& value, const AttributeErrorCallback&) {
-            std::uint16_t bits = 0;
-            if (!decodeUInt16(value, bits)) return std::string();
-            return fixedText(static_cast<float>(static_cast<std::int16_t>(bits)) / 10.0, 1) + " m/s";
+            std::uint16_t tenths = 0;
+            if (!decodeUInt16(value, tenths)) return std::string();
+            return fixedText(static_cast<float>(tenths) / 10.0, 1) + " m/s";
         },
         [field](EntityData& entity, const std::string& text) {
             float metresPerSecond = 0.0f;
@@ -215,7 +222,7 @@ AttributeConversions measuredSpeed(std::int16_t EntityData::*field) {
             // stores 0 like any other unreadable one.
             const bool representable = std::isfinite(tenths) && tenths > -2147483648.0f && tenths < 2147483648.0f;
             const int truncated = representable ? static_cast<int>(tenths) : 0;
-            entity.*field = static_cast<std::int16_t>(static_cast<std::uint16_t>(truncated));
+            entity.*field = static_cast<std::uint16_t>(truncated);
         },
         [field](const EntityData& entity) { return fixedText(static_cast<float>(entity.*field) / 10.0, 1) + " m/s"; }};
 }
@@ -253,8 +260,11 @@ AttributeConversions articulatedParametersConversions() {
         std::string text = std::to_string(entries.size()) + " parameters";
         for (std::size_t i = 0; i < entries.size() && i < 3; ++i) {
             text += i == 0 ? " [" : ", ";
-            text += articulatedPartTypeNameDefault(entries[i].partClass) + "/" +
-                    articulatedParameterTypeMetricName(entries[i].typeMetric) + ":" + fixedText(entries[i].value, 2);
+            text += isAttachedPart(entries[i]) ? "Station " + std::to_string(entries[i].partClass) + "/" +
+                                                     formatEntityType(entries[i].storeType)
+                                               : articulatedPartTypeNameDefault(entries[i].partClass) + "/" +
+                                                     articulatedParameterTypeMetricName(entries[i].typeMetric) + ":" +
+                                                     fixedText(entries[i].value, 2);
         }
         if (!entries.empty()) text += std::string(entries.size() > 3 ? "..." : "") + "]";
         return text;
@@ -266,10 +276,14 @@ AttributeConversions articulatedParametersConversions() {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const ArticulatedParameter& entry = entries[i];
             if (i > 0) text += "\n";
-            text += "  " + std::to_string(i + 1) +
-                    ". Class: " + articulatedPartTypeName(entry.partClass, entity.enumerationMapping) +
-                    ", Type: " + articulatedParameterTypeMetricName(entry.typeMetric) +
-                    ", Value: " + fixedText(entry.value, 2);
+            text += "  " + std::to_string(i + 1) + ". ";
+            if (isAttachedPart(entry))
+                text += "Station: " + std::to_string(entry.partClass) +
+                        ", Store Type: " + formatEntityType(entry.storeType);
+            else
+                text += "Class: " + articulatedPartTypeName(entry.partClass, entity.enumerationMapping) +
+                        ", Type: " + articulatedParameterTypeMetricName(entry.typeMetric) +
+                        ", Value: " + fixedText(entry.value, 2);
             if (entry.change != 0) text += " (Changed: " + std::to_string(entry.change) + ")";
             if (entry.attachedTo != 0) text += " (Part: " + std::to_string(entry.attachedTo) + ")";
         }
@@ -332,7 +346,9 @@ std::string formatArticulatedParametersSummary(const EntityData& entity) {
     std::string text = "[" + std::to_string(entries.size()) + " params] ";
     for (std::size_t i = 0; i < entries.size() && i < 3; ++i) {
         if (i > 0) text += ", ";
-        text += articulatedParameterTypeMetricName(entries[i].typeMetric) + ":" + fixedText(entries[i].value, 2);
+        text += isAttachedPart(entries[i])
+                    ? "Station " + std::to_string(entries[i].partClass) + ":" + formatEntityType(entries[i].storeType)
+                    : articulatedParameterTypeMetricName(entries[i].typeMetric) + ":" + fixedText(entries[i].value, 2);
     }
     if (entries.size() > 3) text += "...";
     return text;

@@ -32,8 +32,8 @@ AttributeConversions damageStateConversions(std::uint8_t EntityData::*field);
 
 // A signed 16-bit number in decimal.
 AttributeConversions signatureIndex(std::int16_t EntityData::*field);
-// A signed 16-bit count of tenths of a metre per second, shown as "12.3 m/s".
-AttributeConversions measuredSpeed(std::int16_t EntityData::*field);
+// An unsigned 16-bit count of tenths of a metre per second, shown as "12.3 m/s".
+AttributeConversions measuredSpeed(std::uint16_t EntityData::*field);
 
 // Text decoded by one of the record decoders and stored as it is. failureText is the decoder's text when the
 // value does not decode; emptyText is the getter's text for an empty field.

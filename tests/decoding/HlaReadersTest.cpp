@@ -375,9 +375,10 @@ TEST(ArticulatedParameters, WholeRecordsOnly)
     std::vector<ArticulatedParameter> out(5);
     ASSERT_TRUE(decodeArticulatedParameters(dataOf(twoRecords), out));
     ASSERT_EQ(out.size(), 2u);
-    // Only the low byte of the 32-bit parameter type is kept.
-    const ArticulatedParameter first{0x01, 3, 0x0102, 4096, 11, 1.5};
-    const ArticulatedParameter second{2, 0, 0, 0xFFFFFFFF, 0, -0.25};
+    // Only the low byte of the 32-bit parameter type is kept. That byte is 1 (an attached part) in the first
+    // record, so bytes 12..19 (11 as uint32, then 1.5f = 3F C0 00 00) are its store type as well.
+    const ArticulatedParameter first{0x01, 3, 0x0102, 4096, 11, 1.5, {0, 0, 11, 0x3F, 0xC0, 0, 0}};
+    const ArticulatedParameter second{2, 0, 0, 0xFFFFFFFF, 0, -0.25, {}};
     EXPECT_EQ(out[0], first);
     EXPECT_EQ(out[1], second);
 

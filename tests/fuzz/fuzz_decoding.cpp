@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to every value reader and record decoder of decoding/, and checks the contracts a
-// sanitizer cannot see: a failing reader moves nothing, a failing decodeSpatial keeps its outputs.
+// sanitizer cannot see: a failing reader moves nothing, a failing decodeSpatial keeps its outputs, and so does a
+// Spatial value without state.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -60,7 +61,14 @@ void decodeSpatialKeepsOutputsOnFailure(const rti1516e::VariableLengthData& valu
     int messages = 0;
     const bool ok = decodeSpatial(value, position, velocity, orientation,
                                   [&messages](const std::string&) { ++messages; });
-    if (ok) {
+    if (spatialCarriesNoState(value)) {
+        // Algorithm Other as one octet: valid, and nothing of the outputs moves.
+        const double expected[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        check(ok && messages == 0);
+        check(std::memcmp(position, expected, sizeof position) == 0);
+        check(std::memcmp(velocity, expected + 3, sizeof velocity) == 0);
+        check(std::memcmp(orientation, expected + 6, sizeof orientation) == 0);
+    } else if (ok) {
         check(messages == 0);
     } else {
         check(messages == 1);
@@ -100,10 +108,14 @@ void runRecordDecoders(const rti1516e::VariableLengthData& value)
     decodeHlaUnicodeString(value, text);
     decodeMarking(value, text);
     decodeUuid(value, text);
-    if (decodeArticulatedParameters(value, parameters))
+    if (decodeArticulatedParameters(value, parameters)) {
         check(parameters.size() == value.size() / 20);
-    else
+        // Only attached parts (type 1) carry a store type.
+        for (const ArticulatedParameter& p : parameters)
+            check(p.parameterType == 1 || p.storeType == EntityType{});
+    } else {
         check(parameters.empty());
+    }
     decodeRawString(value, text);
     decodeLengthPrefixedString(value, text);
     decodeNulTerminatedString(value, text);

@@ -193,6 +193,9 @@ void radios(const rti1516e::VariableLengthData& value)
     transmitter.modulationType = {3, 4};
     if (!RadioTransmitterData::decodeModulationType(value, transmitter.modulationType))
         check(transmitter.modulationType.major == 3 && transmitter.modulationType.detail == 4);
+    transmitter.radioSystemType = {1, 2, 3, 4, 5, 6};
+    if (!RadioTransmitterData::decodeRadioType(value, transmitter.radioSystemType))
+        check(transmitter.formatRadioSystemType() == "1.2.3.4.5.6");
     transmitter.spreadSpectrum = {9};
     if (!RadioTransmitterData::decodeSpreadSpectrum(value, transmitter.spreadSpectrum))
         check(transmitter.spreadSpectrum == std::vector<std::uint8_t>{9});
@@ -202,6 +205,7 @@ void radios(const rti1516e::VariableLengthData& value)
 
     transmitter.formatAntennaPatternData();
     transmitter.formatModulationType();
+    transmitter.formatRadioSystemType();
     transmitter.formatSpreadSpectrum();
     transmitter.formatRelativePosition();
     receiver.formatRelativePosition();

@@ -87,6 +87,8 @@ void aggregateDecoders(const rti1516e::VariableLengthData& value)
     AggregateDecoder::decodeString(value, text);
     AggregateDecoder::decodeStringAttribute(value, text);
     AggregateDecoder::decodeUuid(value, text);
+    // Read as UTF-16 units only when the size is exactly the count's, so the text never outgrows the value.
+    check(AggregateDecoder::decodeCallsign(value, text) && text.size() <= value.size());
     AggregateDecoder::decodeStringArray(value, list);
     check(list.size() <= value.size());
     AggregateDecoder::decodeArticulatedParameters(value, list);

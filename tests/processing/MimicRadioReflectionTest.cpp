@@ -147,8 +147,9 @@ TEST_F(MimicRadioReflectionTest, RadioTransmitterRowsRecordUnderTheirFomNames)
              {"FrequencyBandwidth", "0.000000", "25000.000000"}},
             {"radio index", L"RadioIndex", WireWriter().uint16BE(4).data(), {"RadioIndex", "0", "4"}},
             {"input source", L"RadioInputSource", bytes({1}), {"RadioInputSource", "Other", "Pilot"}},
+            // RadioTypeStruct: nomenclature version 2, then nomenclature 0x0304 in the last two bytes.
             {"system type", L"RadioSystemType", WireWriter().entityType(7, 2, 225, 1, 2, 3, 4).data(),
-             {"RadioSystemType", "0.0.0.0.0.0.0", "7.2.225.1.2.3.4"}},
+             {"RadioSystemType", "0.0.0.0.0.0", "7.2.225.1.2.772"}},
             {"operational status", L"TransmitterOperationalStatus", bytes({2}),
              {"TransmitterOperationalStatus", "Off", "On And Transmitting"}},
             {"modulation system", L"RFModulationSystemType", WireWriter().uint16BE(1).data(),

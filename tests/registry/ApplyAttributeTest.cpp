@@ -64,7 +64,7 @@ const EndToEnd kEveryAttribute[] = {
     {"ForceIdentifier", WireWriter().octet(2), "Opposing"},
     {"Marking", WireWriter().marking("ALPHA"), "ALPHA"},
     {"DamageState", WireWriter().uint32BE(2), "Moderate Damage"},
-    {"ArticulatedParametersArray", WireWriter().articulatedParameter(0, 0, 1, 4096, 11, 1.5f),
+    {"ArticulatedParametersArray", WireWriter().articulatedParameter(0, 0, 0, 4096, 11, 1.5f),
      "1 parameter(s):\n  1. Class: tank or APC turret, Type: Azimuth, Value: 1.50"},
     {"NetnUniqueId", WireWriter().uuid("00112233-4455-6677-8899-aabbccddeeff"), "00112233-4455-6677-8899-aabbccddeeff"},
     {"NetnCallsign", WireWriter().unicodeString(std::string("VIPER 1")), "VIPER 1"},
@@ -230,15 +230,15 @@ TEST_F(ApplyAttribute, SpatialValueThatFailsLeavesTheEntityUntouched) {
 
 TEST_F(ApplyAttribute, ArticulatedParametersAreReplacedWholeOrNotAtAll) {
     ASSERT_TRUE(apply("ArticulatedParametersArray", WireWriter()
-                                                        .articulatedParameter(0, 0, 1, 4096, 11, 1.0f)
-                                                        .articulatedParameter(2, 1, 1, 4128, 13, 2.0f)
+                                                        .articulatedParameter(0, 0, 0, 4096, 11, 1.0f)
+                                                        .articulatedParameter(2, 1, 0, 4128, 13, 2.0f)
                                                         .data()));
     ASSERT_EQ(entity.articulatedParameters.size(), 2u);
     // A count prefix in front of the records: 44 bytes are no whole number of records.
     const auto prefixed = WireWriter()
                               .uint32BE(2)
-                              .articulatedParameter(0, 0, 1, 4096, 11, 5.0f)
-                              .articulatedParameter(0, 0, 1, 4128, 13, 6.0f)
+                              .articulatedParameter(0, 0, 0, 4096, 11, 5.0f)
+                              .articulatedParameter(0, 0, 0, 4128, 13, 6.0f)
                               .data();
 
     EXPECT_FALSE(apply("ArticulatedParametersArray", prefixed));

@@ -218,14 +218,16 @@ TEST(NumberConversions, SignatureIndexesAreSigned16Bit) {
 
 TEST(NumberConversions, MeasuredSpeedIsTenthsOfAMetrePerSecond) {
     EXPECT_EQ(decode("LiveEntityMeasuredSpeed", WireWriter().bytes({0x00, 0x7B}).data()), "12.3 m/s");
-    EXPECT_EQ(decode("LiveEntityMeasuredSpeed", WireWriter().bytes({0xFF, 0xFF}).data()), "-0.1 m/s");
+    // Unsigned on the wire: FF FF is the top of the range, not a step backwards.
+    EXPECT_EQ(decode("LiveEntityMeasuredSpeed", WireWriter().bytes({0xFF, 0xFF}).data()), "6553.5 m/s");
+    EXPECT_EQ(decode("LiveEntityMeasuredSpeed", WireWriter().bytes({0x9C, 0x40}).data()), "4000.0 m/s");
     EXPECT_EQ(decode("LiveEntityMeasuredSpeed", WireWriter().octet(0).data()), "");
 
     struct Case {
         const char* text;
-        std::int16_t stored;
+        std::uint16_t stored;
     } const cases[] = {
-        {"12.3 m/s", 123}, {"  -0.1 m/s", -1}, {"5000", -15536},  // 50000 keeps its low 16 bits
+        {"12.3 m/s", 123}, {"  -0.1 m/s", 65535}, {"5000", 50000}, {"7000", 4464},  // 70000 keeps its low 16 bits
         {"abc", 0},        {"1e39", 0},                           // outside the float range
         {"1e30", 0},                                              // a float, but no int holds ten times it
         {"inf", 0},        {"nan", 0},
@@ -240,18 +242,20 @@ TEST(NumberConversions, MeasuredSpeedIsTenthsOfAMetrePerSecond) {
 }
 
 TEST(NumberConversions, EverySixteenBitValueSurvivesItsTextRoundTrip) {
-    const std::pair<const char*, std::int16_t EntityData::*> rows[] = {
-        {"LiveEntityMeasuredSpeed", &EntityData::liveEntityMeasuredSpeed},
-        {"AcousticSignatureIndex", &EntityData::acousticSignatureIndex},
+    using Bits = std::uint16_t (*)(const EntityData&);
+    const std::pair<const char*, Bits> rows[] = {
+        {"LiveEntityMeasuredSpeed", [](const EntityData& e) { return e.liveEntityMeasuredSpeed; }},
+        {"AcousticSignatureIndex",
+         [](const EntityData& e) { return static_cast<std::uint16_t>(e.acousticSignatureIndex); }},
     };
-    for (const auto& [key, field] : rows) {
+    for (const auto& [key, bitsOf] : rows) {
         const AttributeConfig& c = config(key);
         int mismatches = 0;
         for (int bits = 0; bits <= 0xFFFF; ++bits) {
             const std::string text = decode(key, WireWriter().uint16BE(static_cast<std::uint16_t>(bits)).data());
             EntityData entity;
             c.setter(entity, text);
-            if (static_cast<std::uint16_t>(entity.*field) != bits || c.getter(entity) != text) ++mismatches;
+            if (bitsOf(entity) != bits || c.getter(entity) != text) ++mismatches;
         }
         EXPECT_EQ(mismatches, 0) << key;
     }
@@ -334,11 +338,12 @@ TEST(SpatialConversions, EachViewWritesItsVectorOfTheOneValue) {
 
 // ---- Articulated parameters
 
+// Articulated parts (parameter type 0); type 1 would be an attached part with a station and a store type.
 WireWriter articulated(int count) {
     WireWriter wire;
     for (int i = 1; i <= count; ++i) {
         wire.articulatedParameter(static_cast<std::uint8_t>(i == 1 ? 2 : 0), static_cast<std::uint16_t>(i == 2 ? 1 : 0),
-                                  1, 4096, static_cast<std::uint32_t>(i % 2 == 1 ? 11 : 13), static_cast<float>(i));
+                                  0, 4096, static_cast<std::uint32_t>(i % 2 == 1 ? 11 : 13), static_cast<float>(i));
     }
     return wire;
 }
