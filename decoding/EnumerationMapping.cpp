@@ -75,6 +75,14 @@ bool EnumerationMapping::loadFile(const QString& filePath, const Selection* sele
         return false;
     }
 
+    // The rows are read into the tables as the file goes; a file that turns out broken must not leave half its
+    // rows behind, so the tables as they were are kept aside (implicitly shared, no copy) and put back.
+    const Table datumNames = m_datumNames;
+    const Table recordTypeNames = m_recordTypeNames;
+    const Table articulatedPartTypeNames = m_articulatedPartTypeNames;
+    const Table rangeTypeNames = m_rangeTypeNames;
+    const Table countryNames = m_countryNames;
+
     QXmlStreamReader xml(&file);
     bool found = false;
     while (!xml.atEnd()) {
@@ -95,6 +103,11 @@ bool EnumerationMapping::loadFile(const QString& filePath, const Selection* sele
 
     if (xml.hasError()) {
         qWarning() << errorMessage << xml.errorString();
+        m_datumNames = datumNames;
+        m_recordTypeNames = recordTypeNames;
+        m_articulatedPartTypeNames = articulatedPartTypeNames;
+        m_rangeTypeNames = rangeTypeNames;
+        m_countryNames = countryNames;
         return false;
     }
 

@@ -8,7 +8,8 @@ class QXmlStreamReader;
 
 // Code-to-name tables read from enumeration files in the SISO-REF-010 XML form: <enum uid=".." name="..">
 // elements holding <enumrow value=".." description=".."/> rows. Tables only grow or have names replaced; a
-// later load reads over the earlier contents. Lookups never fail: an absent code gives a fallback text.
+// later load reads over the earlier contents; a file with an XML error anywhere changes nothing. Lookups never
+// fail: an absent code gives a fallback text.
 class EnumerationMapping : public QObject
 {
     Q_OBJECT

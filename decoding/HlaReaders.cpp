@@ -1,7 +1,5 @@
 #include "decoding/HlaReaders.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <cstring>
 
 #include "decoding/ByteOrder.h"
@@ -281,18 +279,16 @@ bool decodeForceIdentifier(const rti1516e::VariableLengthData& value, std::strin
 bool decodeHlaUnicodeString(const rti1516e::VariableLengthData& value, std::string& out)
 {
     const ByteView v = bytesOf(value);
-    if (v.size < 4) {
-        std::printf("DEBUG: HLA Unicode string too short: %zu bytes\n", v.size);
+    // A bad value only fails: the caller reports it, and a publisher sending bad values on every update must not
+    // flood the console.
+    if (v.size < 4)
         return false;
-    }
     const uint32_t count = loadBE32(v.data);
     // 64-bit need: a 32-bit product would wrap to a small number for counts of 2^31 and more.
     const uint64_t need = 2 * uint64_t(count);
     const size_t have = v.size - 4;
-    if (need > have) {
-        std::printf("DEBUG: Not enough bytes for UTF-16 string: need %" PRIu64 ", have %zu\n", need, have);
+    if (need > have)
         return false;
-    }
     // count is now bounded by the value's own size.
     std::string text(count, '?');
     const uint8_t* units = v.data + 4;

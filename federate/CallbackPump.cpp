@@ -1,11 +1,20 @@
 #include "federate/HlaFederate.h"
 
 #include "federate/FederateText.h"
+#include "records/AggregateData.h"
 #include "records/Clock.h"
 #include "records/EntityData.h"
+#include "records/EnvironmentProcessData.h"
+#include "records/LandSurfaceData.h"
 #include "records/LaserLightData.h"
+#include "records/MimicObjectData.h"
+#include "records/RadioReceiverData.h"
+#include "records/RadioTransmitterData.h"
 #include "records/SearchLightData.h"
 #include "records/SensorFieldOfViewData.h"
+#include "records/SubsurfaceLayerData.h"
+#include "records/TroposphereLayerData.h"
+#include "records/WaterSurfaceData.h"
 #include "records/WfdExtendedAttributesData.h"
 
 #include <QTimer>
@@ -62,6 +71,15 @@ void HlaFederate::tick()
             cleanupRemovedSensorFieldsOfView();
             cleanupRemovedSearchLights();
             cleanupRemovedLaserLights();
+            cleanupRemovedMimicObjects();
+            cleanupRemovedRadioTransmitters();
+            cleanupRemovedRadioReceivers();
+            cleanupRemovedEnvironmentProcesses();
+            cleanupRemovedAggregates();
+            cleanupRemovedLandSurfaces();
+            cleanupRemovedWaterSurfaces();
+            cleanupRemovedTroposphereLayers();
+            cleanupRemovedSubsurfaceLayers();
             pruneInstanceClassNames();
             m_lastCleanupTime = now;
         }
@@ -105,5 +123,59 @@ void HlaFederate::cleanupRemovedSearchLights()
 void HlaFederate::cleanupRemovedLaserLights()
 {
     sweepRemoved(m_laserLights, "Cleaning up old removed LaserLight: %1",
+                 [this](const QString& line) { emit debugMessage(line); });
+}
+
+void HlaFederate::cleanupRemovedMimicObjects()
+{
+    sweepRemoved(m_mimicObjects, "Cleaning up old removed Mimic Object: %1",
+                 [this](const QString& line) { emit debugMessage(line); });
+}
+
+void HlaFederate::cleanupRemovedRadioTransmitters()
+{
+    sweepRemoved(m_radioTransmitters, "Cleaning up old removed RadioTransmitter: %1",
+                 [this](const QString& line) { emit debugMessage(line); });
+}
+
+void HlaFederate::cleanupRemovedRadioReceivers()
+{
+    sweepRemoved(m_radioReceivers, "Cleaning up old removed RadioReceiver: %1",
+                 [this](const QString& line) { emit debugMessage(line); });
+}
+
+void HlaFederate::cleanupRemovedEnvironmentProcesses()
+{
+    sweepRemoved(m_environmentProcesses, "Cleaning up old removed EnvironmentProcess: %1",
+                 [this](const QString& line) { emit debugMessage(line); });
+}
+
+void HlaFederate::cleanupRemovedAggregates()
+{
+    sweepRemoved(m_aggregates, "Cleaning up old removed Aggregate: %1",
+                 [this](const QString& line) { emit debugMessage(line); });
+}
+
+void HlaFederate::cleanupRemovedLandSurfaces()
+{
+    sweepRemoved(m_landSurfaces, "Cleaning up old removed LandSurface: %1",
+                 [this](const QString& line) { emit debugMessage(line); });
+}
+
+void HlaFederate::cleanupRemovedWaterSurfaces()
+{
+    sweepRemoved(m_waterSurfaces, "Cleaning up old removed WaterSurface: %1",
+                 [this](const QString& line) { emit debugMessage(line); });
+}
+
+void HlaFederate::cleanupRemovedTroposphereLayers()
+{
+    sweepRemoved(m_troposphereLayers, "Cleaning up old removed TroposphereLayer: %1",
+                 [this](const QString& line) { emit debugMessage(line); });
+}
+
+void HlaFederate::cleanupRemovedSubsurfaceLayers()
+{
+    sweepRemoved(m_subsurfaceLayers, "Cleaning up old removed SubsurfaceLayer: %1",
                  [this](const QString& line) { emit debugMessage(line); });
 }

@@ -227,6 +227,8 @@ bool HlaFederate::createFederation()
 
 bool HlaFederate::joinFederation()
 {
+    bool joinedHere = false;
+    QString failure;
     try {
         emit connectionProgress(20, "Joining federation...");
         emit debugMessage("Joining federation execution...");
@@ -236,6 +238,7 @@ bool HlaFederate::joinFederation()
         }
         m_rtiAmbassador->joinFederationExecution(m_federateName, L"ZEX TRIAD HLA Vigil", m_federationName,
                                                  std::vector<std::wstring>());
+        joinedHere = true;
         m_connected = true;
         m_joined = true;
         emit connectionProgress(60, "Joined federation");
@@ -251,17 +254,24 @@ bool HlaFederate::joinFederation()
         emit connectionProgress(80, "Setting up object subscriptions...");
         return subscribeToObjectClasses();
     } catch (const rti1516e::Exception& e) {
-        emit errorOccurred(QString("Failed to join federation execution: %1").arg(exceptionText(e)));
+        failure = QString("Failed to join federation execution: %1").arg(exceptionText(e));
     } catch (const std::exception& e) {
-        emit errorOccurred(QString("Failed to join federation execution: %1").arg(e.what()));
+        failure = QString("Failed to join federation execution: %1").arg(e.what());
     } catch (...) {
-        emit errorOccurred("Unknown exception during federation join");
+        failure = "Unknown exception during federation join";
+    }
+    emit errorOccurred(failure);
+    // A join that fails after the join call must not stay a half-set-up member the window believes disconnected.
+    if (joinedHere && (m_joined || m_connected)) {
+        emit debugMessage("Federation join incomplete - leaving the federation execution");
+        cleanup();
     }
     return false;
 }
 
 void HlaFederate::cleanup()
 {
+    const bool pumping = m_tickTimer->isActive();
     m_tickTimer->stop();
     emit debugMessage("Stopped receiving HLA messages");
 
@@ -287,12 +297,16 @@ void HlaFederate::cleanup()
             failure = "unknown exception";
         }
         if (m_joined) {
-            // Still a member: a disconnect would be refused, and reporting "disconnected" would be false.
+            // Still a member: a disconnect would be refused, and reporting "disconnected" would be false. The
+            // RTI keeps queueing callbacks for a member, so a pump that ran keeps running.
             emit debugMessage(QString("Error during resignation: %1").arg(failure));
             emit errorOccurred(
                 QString("Could not resign from federation execution - still joined: %1").arg(failure));
+            if (pumping)
+                m_tickTimer->start(100);
             return;
         }
+        markLiveRecordsRemoved();
     }
 
     if (m_rtiAmbassador && m_connected) {

@@ -87,6 +87,11 @@ bool HlaFederate::subscribeToObjectClasses()
 
         emit connectionProgress(95, "Subscribing to object classes...");
         const rti1516e::AttributeHandleSet baseEntityAttributes = subscribeEntityClasses();
+        // The entity subscriptions evoke callbacks; a connectionLost among them has already left the federation.
+        if (!m_joined) {
+            emit errorOccurred("Failed to subscribe to objects: connection to the RTI lost");
+            return false;
+        }
         subscribeAggregateClasses();
         subscribeBaseEntity(baseEntityAttributes);
         subscribeWfdExtendedAttributes();
@@ -106,6 +111,8 @@ bool HlaFederate::subscribeToObjectClasses()
         failure = exceptionText(e);
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = "unknown exception";
     }
 
     emit errorOccurred(QString("Failed to subscribe to objects: %1").arg(failure));

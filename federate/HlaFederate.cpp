@@ -31,12 +31,10 @@ HlaFederate::HlaFederate(QObject* parent)
 
 HlaFederate::~HlaFederate()
 {
-    // HlaEvolvedFederate resigns and disconnects in its own destructor, while its ambassador part still
-    // exists; this covers whatever that left joined or connected.
-    if (m_connected || m_joined)
-        cleanup();
-    else
-        m_tickTimer->stop();
+    // HlaEvolvedFederate resigns and disconnects in its own destructor, while its ambassador part still exists.
+    // By now that part is gone: no second resignation here. Whatever it left (a refused resignation) ends with
+    // the RTI ambassador, which leaves the federation as the RTI does for a federate that goes away.
+    m_tickTimer->stop();
 }
 
 void HlaFederate::runCallback(const char* callbackName, const std::function<void()>& work)
@@ -55,9 +53,12 @@ void HlaFederate::runCallback(const char* callbackName, const std::function<void
 void HlaFederate::handleConnectionLost(const std::wstring& faultDescription)
 {
     m_tickTimer->stop();
+    const bool wasJoined = m_joined;
     m_connected = false;
     m_joined = false;
     emit errorOccurred(QString("Connection to RTI lost: %1").arg(fromWide(faultDescription)));
+    if (wasJoined)
+        markLiveRecordsRemoved();
     emit connectionStatusChanged(false);
 }
 

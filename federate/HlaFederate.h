@@ -180,6 +180,19 @@ private:
     void cleanupRemovedSensorFieldsOfView();
     void cleanupRemovedSearchLights();
     void cleanupRemovedLaserLights();
+    // The other nine kinds age out by the same rule: a long exercise would otherwise keep every removed record.
+    void cleanupRemovedMimicObjects();
+    void cleanupRemovedRadioTransmitters();
+    void cleanupRemovedRadioReceivers();
+    void cleanupRemovedEnvironmentProcesses();
+    void cleanupRemovedAggregates();
+    void cleanupRemovedLandSurfaces();
+    void cleanupRemovedWaterSurfaces();
+    void cleanupRemovedTroposphereLayers();
+    void cleanupRemovedSubsurfaceLayers();
+    // Marks every live record removed, now (processing/ObjectRemoval.cpp); run when the federate leaves the
+    // federation execution, by its own cleanup or by a lost connection.
+    void markLiveRecordsRemoved();
     // Drops class-name entries of instances that no store holds any more (processing/ObjectRemoval.cpp).
     void pruneInstanceClassNames();
 

@@ -40,12 +40,18 @@ enum class DiscoveredKind {
     Aggregate,
 };
 
+// Drops the record under the handle when it belongs to another object: one that was removed (by the RTI, or
+// when the monitor left an earlier federation execution), or one that carries another object's name. A record
+// without a name (made by a reflection that came before its discovery) is this object's.
 template <typename Record>
-void eraseIfRemoved(std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<Record>>& store,
-                    rti1516e::ObjectInstanceHandle instance)
+void forgetOtherObject(std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<Record>>& store,
+                       rti1516e::ObjectInstanceHandle instance, const std::string& instanceName)
 {
     const auto found = store.find(instance);
-    if (found != store.end() && found->second->removed)
+    if (found == store.end())
+        return;
+    const Record& record = *found->second;
+    if (record.removed || (!record.instanceName.empty() && record.instanceName != instanceName))
         store.erase(found);
 }
 
@@ -132,22 +138,23 @@ void HlaFederate::handleDiscoverObjectInstance(rti1516e::ObjectInstanceHandle in
     }
     m_instanceClassNames[instance] = className;
 
-    // An RTI may hand out the handle of a deleted instance again: its removed record is not the new object, and
-    // left in an earlier store it would take the new object's reflections.
-    eraseIfRemoved(m_wfdExtendedAttributes, instance);
-    eraseIfRemoved(m_sensorFieldsOfView, instance);
-    eraseIfRemoved(m_searchLights, instance);
-    eraseIfRemoved(m_laserLights, instance);
-    eraseIfRemoved(m_mimicObjects, instance);
-    eraseIfRemoved(m_radioTransmitters, instance);
-    eraseIfRemoved(m_radioReceivers, instance);
-    eraseIfRemoved(m_environmentProcesses, instance);
-    eraseIfRemoved(m_landSurfaces, instance);
-    eraseIfRemoved(m_waterSurfaces, instance);
-    eraseIfRemoved(m_troposphereLayers, instance);
-    eraseIfRemoved(m_subsurfaceLayers, instance);
-    eraseIfRemoved(m_aggregates, instance);
-    eraseIfRemoved(m_entities, instance);
+    // An RTI may hand out the handle of a deleted instance again, in this federation execution or the next: a
+    // record of another object left under the handle would take the new object's reflections (in an earlier
+    // store, its kind too), and the new record would stay empty.
+    forgetOtherObject(m_wfdExtendedAttributes, instance, instanceName);
+    forgetOtherObject(m_sensorFieldsOfView, instance, instanceName);
+    forgetOtherObject(m_searchLights, instance, instanceName);
+    forgetOtherObject(m_laserLights, instance, instanceName);
+    forgetOtherObject(m_mimicObjects, instance, instanceName);
+    forgetOtherObject(m_radioTransmitters, instance, instanceName);
+    forgetOtherObject(m_radioReceivers, instance, instanceName);
+    forgetOtherObject(m_environmentProcesses, instance, instanceName);
+    forgetOtherObject(m_landSurfaces, instance, instanceName);
+    forgetOtherObject(m_waterSurfaces, instance, instanceName);
+    forgetOtherObject(m_troposphereLayers, instance, instanceName);
+    forgetOtherObject(m_subsurfaceLayers, instance, instanceName);
+    forgetOtherObject(m_aggregates, instance, instanceName);
+    forgetOtherObject(m_entities, instance, instanceName);
 
     const auto is = [&](const rti1516e::ObjectClassHandle& stored) {
         return stored.isValid() && stored == objectClass;

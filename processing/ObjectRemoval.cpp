@@ -44,6 +44,27 @@ void deactivate(Record& record)
     record.active = false;
 }
 
+// An entity also shows its removal in its state code.
+void markEntityRemoved(EntityData& record)
+{
+    record.markRemoved();
+    record.stateCode = 1;
+}
+
+// Marks every live record of the store as the removal handler would, and counts them.
+template <typename Record, typename Mark>
+int markLive(const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<Record>>& store, Mark mark)
+{
+    int marked = 0;
+    for (const auto& entry : store) {
+        if (!entry.second->removed) {
+            mark(*entry.second);
+            ++marked;
+        }
+    }
+    return marked;
+}
+
 template <typename Record>
 bool holds(const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<Record>>& store,
            rti1516e::ObjectInstanceHandle instance)
@@ -114,12 +135,31 @@ void HlaFederate::handleRemoveObjectInstance(rti1516e::ObjectInstanceHandle inst
         record->markRemoved();
         report("Aggregate removed: %1", &HlaFederate::aggregateRemoved, record->instanceName);
     } else if (auto* record = find(m_entities, instance)) {
-        record->markRemoved();
-        record->stateCode = 1;
+        markEntityRemoved(*record);
         report("Entity removed: %1", &HlaFederate::entityRemoved, record->instanceName);
     } else {
         emit debugMessage("Attempted to remove unknown entity");
     }
+}
+
+// Whatever happened to the federation's objects while the monitor is away is unknown, and a later federation
+// execution may hand their handles to other objects: every record still live is taken for removed now, and
+// ages out with the other removed records.
+void HlaFederate::markLiveRecordsRemoved()
+{
+    const auto mark = [](auto& record) { record.markRemoved(); };
+    const auto deactivateRecord = [](auto& record) { deactivate(record); };
+    const auto stampRecord = [](auto& record) { stampRemoved(record); };
+    const int marked = markLive(m_entities, markEntityRemoved) + markLive(m_wfdExtendedAttributes, deactivateRecord) +
+                       markLive(m_mimicObjects, mark) + markLive(m_radioTransmitters, mark) +
+                       markLive(m_radioReceivers, mark) +
+                       markLive(m_environmentProcesses, stampRecord) + markLive(m_aggregates, mark) +
+                       markLive(m_landSurfaces, stampRecord) + markLive(m_waterSurfaces, stampRecord) +
+                       markLive(m_troposphereLayers, stampRecord) + markLive(m_subsurfaceLayers, stampRecord) +
+                       markLive(m_sensorFieldsOfView, deactivateRecord) + markLive(m_searchLights, deactivateRecord) +
+                       markLive(m_laserLights, deactivateRecord);
+    if (marked > 0)
+        emit debugMessage(QString("Marked %1 objects removed on leaving the federation execution").arg(marked));
 }
 
 // Runs after the sweep: a class name outlives its record only until then, so a long exercise with many short-lived

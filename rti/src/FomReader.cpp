@@ -10,10 +10,16 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 namespace rti1516e {
 namespace embedded {
 
 namespace {
+
+// Deeper than any real object model (the RPR FOM's deepest class sits at level 8). The bound also keeps the
+// recursive reading and merging off the end of the stack, and the qualified names short.
+constexpr int kMaxClassDepth = 64;
 
 class ModuleReader {
 public:
@@ -63,23 +69,26 @@ private:
                 continue;
             }
             long long line = m_xml.lineNumber();
-            ModuleClass root = readClass(classTag, memberTag);
+            ModuleClass root = readClass(classTag, memberTag, 1);
             if (root.name != rootName)
                 failAt(line, L"the top " + classTag.toStdWString() + L" is \"" + root.name + L"\", not " + rootName);
             roots.push_back(std::move(root));
         }
     }
 
-    ModuleClass readClass(QString const& classTag, QString const& memberTag) {
+    ModuleClass readClass(QString const& classTag, QString const& memberTag, int depth) {
         ModuleClass result;
         result.line = m_xml.lineNumber();
+        if (depth > kMaxClassDepth)
+            fail(L"<" + classTag.toStdWString() + L"> nested deeper than " + std::to_wstring(kMaxClassDepth) +
+                 L" levels");
         while (nextChild()) {
             if (m_xml.name() == QLatin1String("name"))
                 result.name = text();
             else if (m_xml.name() == memberTag)
                 result.members.push_back(readMember(memberTag));
             else if (m_xml.name() == classTag)
-                result.children.push_back(readClass(classTag, memberTag));
+                result.children.push_back(readClass(classTag, memberTag, depth + 1));
             else
                 m_xml.skipCurrentElement();
         }
@@ -129,7 +138,9 @@ private:
             checkName(name, line, QStringLiteral("updateRate"));
             bool ok = false;
             double value = rate.toDouble(&ok);
-            if (!ok || value < 0) failAt(line, L"update rate \"" + name + L"\" has no valid <rate>");
+            // toDouble accepts "nan" and "inf", which are no rates.
+            if (!ok || !std::isfinite(value) || value < 0)
+                failAt(line, L"update rate \"" + name + L"\" has no valid <rate>");
             module.updateRates.emplace_back(name, value);
         }
     }

@@ -8,6 +8,7 @@
 #include "RTI/Exception.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rti1516e {
 namespace embedded {
@@ -122,7 +123,11 @@ ObjectInstanceHandle EmbeddedRtiAmbassador::registerObjectInstance(ObjectClassHa
     }
 
     Instance created;
-    created.handle = ++registry().lastInstance;
+    std::uint64_t& reused = registry().reusedInstance;
+    if (reused != 0 && f.instances.count(reused) == 0)
+        created.handle = std::exchange(reused, 0);
+    else
+        created.handle = ++registry().lastInstance;
     created.name = name;
     created.registeredClass = classHandle;
     created.owner = member().handle;

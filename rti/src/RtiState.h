@@ -101,6 +101,7 @@ struct Registry {
     std::uint64_t lastFederate = 0;
     std::uint64_t lastInstance = 0;
     std::uint64_t lastGeneratedName = 0;
+    std::uint64_t reusedInstance = 0;  // test seam: the next registration's handle when not 0
 
     std::atomic<bool> seamsActive{false};
     std::vector<InjectedFailure> failures;

@@ -49,7 +49,13 @@ void reset() {
     r.log.clear();
     r.emptyFactoryCount = 0;
     r.refuseConnections = false;
+    r.reusedInstance = 0;
     r.updateSeamsActive();
+}
+
+void reuseInstanceHandle(rti1516e::ObjectInstanceHandle const& handle) {
+    Lock lock(registry().mutex);
+    registry().reusedInstance = rti1516e::handleValue(handle);
 }
 
 void failNextCallWith(std::wstring const& operation, std::function<void()> thrower, std::wstring const& federateName,

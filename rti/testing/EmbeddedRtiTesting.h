@@ -6,6 +6,7 @@
 #pragma once
 
 #include "RTI/Exception.h"
+#include "RTI/Handle.h"
 
 #include <functional>
 #include <set>
@@ -15,7 +16,8 @@
 namespace EmbeddedRtiTesting {
 
 // Destroys every federation execution, disconnects every ambassador without callbacks, and clears every seam
-// below (the log is switched off and emptied). Handle counters keep running: no handle is ever reused.
+// below (the log is switched off and emptied). Handle counters keep running: no handle is ever reused unless a
+// test asks for it (reuseInstanceHandle).
 void reset();
 
 // The next `times` calls of `operation` (on the ambassador joined as `federateName`, or on any ambassador
@@ -29,6 +31,11 @@ void failNextCall(std::wstring const& operation, std::wstring const& text, std::
 }
 void failNextCallWith(std::wstring const& operation, std::function<void()> thrower, std::wstring const& federateName,
                       int times);
+
+// The next instance registered, in any federation execution, gets the value of `handle` instead of a new one, as
+// a real RTI may number the instances of a new federation execution again. Ignored when that execution already
+// has an instance of that handle. Cleared by reset().
+void reuseInstanceHandle(rti1516e::ObjectInstanceHandle const& handle);
 
 // The next `times` calls of RTIambassadorFactory::createRTIambassador return an empty pointer.
 void makeFactoryReturnEmpty(int times = 1);

@@ -96,14 +96,14 @@ TEST(EnumerationMappingTest, LoadersReadTheirSelectedEnums)
          &EnumerationMapping::loadSisoEnumerations, enumFile(enumElement("1", "Other", row("1", "x"))), false,
          {{Table::RecordType, 2952790016u, "Articulating Cylinder Geometry Record"},
           {Table::Datum, 514, "WFD Object Data"}}},
-        {"a file cut short inside enum 250 keeps the rows before the cut and adds no built-ins",
+        {"a file cut short inside enum 250 keeps none of its rows and adds no built-ins",
          &EnumerationMapping::loadSisoEnumerations,
          "<ebv>" + enumElement("29", "Country", row("1", "One")) +
              "<enum uid=\"250\" name=\"Environmental Process-Record Type\">" + row("256", "COMBIC State") +
              "<enumrow value=\"257\" descr",
          false,
-         {{Table::Country, 1, "One"},
-          {Table::RecordType, 256, "COMBIC State"},
+         {{Table::Country, 1, "Unknown Country Code (1)"},
+          {Table::RecordType, 256, "UNKNOWN RECORD TYPE 0X00000100"},
           {Table::RecordType, 257, "UNKNOWN RECORD TYPE 0X00000101"},
           {Table::RecordType, 4, "UNKNOWN RECORD TYPE 0X00000004"},
           {Table::Datum, 513, "Unknown DatumID 513"}}},
@@ -174,6 +174,43 @@ TEST(EnumerationMappingTest, FailuresWarnOnTheConsoleAndKeepTheTables)
             EXPECT_TRUE(warning.endsWith("\"" + path + "\"")) << warning.toStdString();
         }
         EXPECT_FALSE(mapping.hasRecordType(4)) << "no built-ins after a failed load";
+    }
+}
+
+// Rows read before the XML error must not stay behind: a broken file changes no table, whichever loader reads it.
+TEST(EnumerationMappingTest, BrokenFileChangesNoTableItsRowsReached)
+{
+    struct Case
+    {
+        const char* what;
+        Loader loader;
+        std::string uid;
+        std::string name;
+        Table table;
+    };
+    const Case cases[] = {
+        {"SISO countries", &EnumerationMapping::loadSisoEnumerations, "29", "Country", Table::Country},
+        {"ZEX part types", &EnumerationMapping::loadZexEnumerations, "59", "Articulated Parts-Type Class",
+         Table::PartType},
+        {"WFD range types", &EnumerationMapping::loadWfdEnumerations, "2000000", "Warfield Range Rings",
+         Table::RangeType},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnumerationFileFixture files;
+        EnumerationMapping mapping;
+        const QString good = files.write("good.xml", enumFile(enumElement(c.uid, c.name, row("7", "Kept"))));
+        ASSERT_TRUE((mapping.*c.loader)(good));
+        // Well formed up to the unclosed <ebv>: two rows are read before the reader finds the error.
+        const QString broken = files.write(
+            "broken.xml", "<ebv>\n" + enumElement(c.uid, c.name, row("7", "Changed") + row("8", "Added")));
+        WarningCatcher catcher;
+
+        EXPECT_FALSE((mapping.*c.loader)(broken));
+
+        EXPECT_EQ(lookup(mapping, c.table, 7), "Kept");
+        EXPECT_TRUE(lookup(mapping, c.table, 8).startsWith("Unknown", Qt::CaseInsensitive))
+            << lookup(mapping, c.table, 8).toStdString();
     }
 }
 

@@ -291,20 +291,20 @@ struct UnicodeCase {
     Bytes value;
     bool ok;
     std::string text;    // the output afterwards (preset "old")
-    std::string stdoutText;
 };
 
 void PrintTo(const UnicodeCase& c, std::ostream* os) { *os << c.name; }
 
 class UnicodeString : public testing::TestWithParam<UnicodeCase> {};
 
-TEST_P(UnicodeString, DecodesOrExplainsAndKeepsOutput)
+// A bad value fails without a word on the console: a publisher may send one on every update.
+TEST_P(UnicodeString, DecodesOrFailsSilentlyAndKeepsOutput)
 {
     const UnicodeCase& c = GetParam();
     std::string out = "old";
     testing::internal::CaptureStdout();
     const bool ok = decodeHlaUnicodeString(dataOf(c.value), out);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.stdoutText);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(out, c.text);
 }
@@ -312,16 +312,15 @@ TEST_P(UnicodeString, DecodesOrExplainsAndKeepsOutput)
 INSTANTIATE_TEST_SUITE_P(
     Counts, UnicodeString,
     testing::Values(
-        UnicodeCase{"emptyCountGivesEmptyText", WireWriter().unicodeStringHeader(0).raw(), true, "", ""},
-        UnicodeCase{"surrogatePairBecomesTwoMarks", WireWriter().unicodeString(u"x\U0001F600").raw(), true, "x??", ""},
-        UnicodeCase{"tooShortForCount", {0, 0, 0}, false, "old", "DEBUG: HLA Unicode string too short: 3 bytes\n"},
+        UnicodeCase{"emptyCountGivesEmptyText", WireWriter().unicodeStringHeader(0).raw(), true, ""},
+        UnicodeCase{"surrogatePairBecomesTwoMarks", WireWriter().unicodeString(u"x\U0001F600").raw(), true, "x??"},
+        UnicodeCase{"tooShortForCount", {0, 0, 0}, false, "old"},
         UnicodeCase{"countBeyondUnits", WireWriter().unicodeStringHeader(3).uint16BE('a').uint16BE('b').raw(), false,
-                    "old", "DEBUG: Not enough bytes for UTF-16 string: need 6, have 4\n"},
+                    "old"},
         // 2 x 2^31 wraps to 0 in 32 bits; the need must stay 2^32 and nothing may be allocated for it.
         UnicodeCase{"countOfTwoToThe31DoesNotWrap", WireWriter().unicodeStringHeader(0x80000000u).uint16BE('a').raw(),
-                    false, "old", "DEBUG: Not enough bytes for UTF-16 string: need 4294967296, have 2\n"},
-        UnicodeCase{"largestCount", WireWriter().unicodeStringHeader(0xFFFFFFFFu).raw(), false, "old",
-                    "DEBUG: Not enough bytes for UTF-16 string: need 8589934590, have 0\n"}),
+                    false, "old"},
+        UnicodeCase{"largestCount", WireWriter().unicodeStringHeader(0xFFFFFFFFu).raw(), false, "old"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Text-rule decoders (no minimum size) ------------------------------------------------------------

@@ -198,7 +198,7 @@ class SweepTest : public PumpTest, public ::testing::WithParamInterface<SweepCas
 {
 };
 
-TEST_P(SweepTest, ErasesOnlyRecordsOfTheSweptKindsRemovedMoreThan300sAgo)
+TEST_P(SweepTest, ErasesRecordsOfEveryKindRemovedMoreThan300sAgo)
 {
     FrozenClock clock(kStart);
     join();
@@ -227,6 +227,7 @@ void nameAndMark(Record& record)
 template <typename Record>
 void stamp(Record& record)
 {
+    record.instanceName = "Gone";
     record.removed = true;
     record.removalTime = Clock::nowTicks();
 }
@@ -262,33 +263,47 @@ INSTANTIATE_TEST_SUITE_P(
                   "debug: Cleaning up old removed SearchLight: Gone"},
         SweepCase{"LaserLightGoes", kLaserLight, kLaserLights, kOver300s,
                   "debug: Cleaning up old removed LaserLight: Gone"},
-        SweepCase{"MimicObjectStays", [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateMimicObject(i)); },
-                  [](const HlaFederate& f) { return f.getMimicObjects().size(); }, kAnHour, ""},
-        SweepCase{"RadioTransmitterStays",
+        SweepCase{"MimicObjectGoes", [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateMimicObject(i)); },
+                  [](const HlaFederate& f) { return f.getMimicObjects().size(); }, kOver300s,
+                  "debug: Cleaning up old removed Mimic Object: Gone"},
+        SweepCase{"RadioTransmitterGoes",
                   [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateRadioTransmitter(i)); },
-                  [](const HlaFederate& f) { return f.getRadioTransmitters().size(); }, kAnHour, ""},
-        SweepCase{"RadioReceiverStays", [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateRadioReceiver(i)); },
-                  [](const HlaFederate& f) { return f.getRadioReceivers().size(); }, kAnHour, ""},
-        SweepCase{"AggregateStays",
+                  [](const HlaFederate& f) { return f.getRadioTransmitters().size(); }, kOver300s,
+                  "debug: Cleaning up old removed RadioTransmitter: Gone"},
+        SweepCase{"RadioReceiverGoes", [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateRadioReceiver(i)); },
+                  [](const HlaFederate& f) { return f.getRadioReceivers().size(); }, kOver300s,
+                  "debug: Cleaning up old removed RadioReceiver: Gone"},
+        SweepCase{"AggregateGoes",
                   [](HlaFederate& f, auto i) { nameAndMark(*f.getOrCreateAggregate(i, rti1516e::ObjectClassHandle())); },
-                  [](const HlaFederate& f) { return f.getAggregates().size(); }, kAnHour, ""},
-        SweepCase{"EnvironmentProcessStays", [](HlaFederate& f, auto i) { stamp(*f.getOrCreateEnvironmentProcess(i)); },
-                  [](const HlaFederate& f) { return f.getEnvironmentProcesses().size(); }, kAnHour, ""},
-        SweepCase{"LandSurfaceStays", [](HlaFederate& f, auto i) { stamp(*f.getOrCreateLandSurface(i)); },
-                  [](const HlaFederate& f) { return f.getLandSurfaces().size(); }, kAnHour, ""},
-        SweepCase{"WaterSurfaceStays",
+                  [](const HlaFederate& f) { return f.getAggregates().size(); }, kOver300s,
+                  "debug: Cleaning up old removed Aggregate: Gone"},
+        SweepCase{"AggregateStaysAt300s",
+                  [](HlaFederate& f, auto i) {
+                      nameAndMark(*f.getOrCreateAggregate(i, rti1516e::ObjectClassHandle()));
+                  },
+                  [](const HlaFederate& f) { return f.getAggregates().size(); }, kExactly300s, ""},
+        SweepCase{"EnvironmentProcessGoes", [](HlaFederate& f, auto i) { stamp(*f.getOrCreateEnvironmentProcess(i)); },
+                  [](const HlaFederate& f) { return f.getEnvironmentProcesses().size(); }, kOver300s,
+                  "debug: Cleaning up old removed EnvironmentProcess: Gone"},
+        SweepCase{"LandSurfaceGoes", [](HlaFederate& f, auto i) { stamp(*f.getOrCreateLandSurface(i)); },
+                  [](const HlaFederate& f) { return f.getLandSurfaces().size(); }, kOver300s,
+                  "debug: Cleaning up old removed LandSurface: Gone"},
+        SweepCase{"WaterSurfaceGoes",
                   [](HlaFederate& f, auto i) { stamp(*f.getOrCreateWaterSurface(i, rti1516e::ObjectClassHandle())); },
-                  [](const HlaFederate& f) { return f.getWaterSurfaces().size(); }, kAnHour, ""},
-        SweepCase{"TroposphereLayerStays",
+                  [](const HlaFederate& f) { return f.getWaterSurfaces().size(); }, kOver300s,
+                  "debug: Cleaning up old removed WaterSurface: Gone"},
+        SweepCase{"TroposphereLayerGoes",
                   [](HlaFederate& f, auto i) {
                       stamp(*f.getOrCreateTroposphereLayer(i, rti1516e::ObjectClassHandle()));
                   },
-                  [](const HlaFederate& f) { return f.getTroposphereLayers().size(); }, kAnHour, ""},
-        SweepCase{"SubsurfaceLayerStays",
+                  [](const HlaFederate& f) { return f.getTroposphereLayers().size(); }, kOver300s,
+                  "debug: Cleaning up old removed TroposphereLayer: Gone"},
+        SweepCase{"SubsurfaceLayerGoes",
                   [](HlaFederate& f, auto i) {
                       stamp(*f.getOrCreateSubsurfaceLayer(i, rti1516e::ObjectClassHandle()));
                   },
-                  [](const HlaFederate& f) { return f.getSubsurfaceLayers().size(); }, kAnHour, ""}),
+                  [](const HlaFederate& f) { return f.getSubsurfaceLayers().size(); }, kOver300s,
+                  "debug: Cleaning up old removed SubsurfaceLayer: Gone"}),
     [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PumpTest, SweepsOnlyWhenMoreThan60sHavePassedSinceTheLastSweep)

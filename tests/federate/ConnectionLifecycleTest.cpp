@@ -1,7 +1,11 @@
 // Connecting, creating, joining, resigning and disconnecting against the embedded RTI.
 #include "FederateTestSupport.h"
 
+#include "FomCatalogNames.h"
+#include "PublishingFederate.h"
+
 #include <QFileInfo>
+#include <QSignalSpy>
 
 namespace {
 
@@ -467,6 +471,7 @@ struct CleanupFailureCase
     std::function<void()> inject;
     bool joinedAfter;
     bool connectedAfter;
+    bool pumpAfter; // a federate that stays joined keeps taking callbacks
     std::vector<std::wstring> calls;
     std::vector<std::string> lines;
 };
@@ -490,7 +495,7 @@ TEST_P(CleanupFailureTest, ReportsTheStateThatIsTrue)
 
     federate.cleanup();
 
-    EXPECT_FALSE(federate.pumpRunning());
+    EXPECT_EQ(federate.pumpRunning(), GetParam().pumpAfter);
     EXPECT_EQ(federate.joined(), GetParam().joinedAfter);
     EXPECT_EQ(federate.connected(), GetParam().connectedAfter);
     EXPECT_EQ(operationNames(), GetParam().calls);
@@ -505,11 +510,13 @@ INSTANTIATE_TEST_SUITE_P(
             [] { EmbeddedRtiTesting::failNextCall<rti1516e::RTIinternalError>(L"resignFederationExecution", L"busy"); },
             true,
             true,
+            true,
             {L"resignFederationExecution"},
             {"debug: Stopped receiving HLA messages", "debug: Error during resignation: busy",
              "error: Could not resign from federation execution - still joined: busy"}},
         CleanupFailureCase{"LostConnectionNotYetReportedEndsBothStates",
                            [] { EmbeddedRtiTesting::loseConnection(L"Vigil", L"link down"); },
+                           false,
                            false,
                            false,
                            {L"resignFederationExecution"},
@@ -520,6 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
                                EmbeddedRtiTesting::failNextCall<rti1516e::RTIinternalError>(L"disconnect",
                                                                                            L"socket closed");
                            },
+                           false,
                            false,
                            false,
                            {L"resignFederationExecution", L"disconnect"},
@@ -553,8 +561,17 @@ TEST_F(ConnectionLifecycleTest, DestroyingAJoinedFederateResignsThenDisconnects)
     federate->startMessageProcessing();
     EmbeddedRtiTesting::setOperationLogEnabled(true);
     FederateLog log(*federate);
+    // The RTI was connected with the ambassador part: the resignation must come while that part still exists.
+    auto resignedWhole = std::make_shared<bool>(false);
+    QObject::connect(federate.get(), &HlaFederate::debugMessage, federate.get(),
+                     [resignedWhole, whole = federate.get()](const QString& line) {
+                         if (line == "Resigned from federation execution")
+                             *resignedWhole = qobject_cast<HlaEvolvedFederate*>(whole) != nullptr;
+                     });
 
     federate.reset();
+
+    EXPECT_TRUE(*resignedWhole);
 
     const auto resign = operationLog(L"resignFederationExecution");
     ASSERT_EQ(resign.size(), 1u);
@@ -564,6 +581,99 @@ TEST_F(ConnectionLifecycleTest, DestroyingAJoinedFederateResignsThenDisconnects)
                                                       "debug: Resigned from federation execution",
                                                       "debug: Disconnected from RTI", "status: false"}));
 }
+
+TEST_F(ConnectionLifecycleTest, DestroyingAFederateWhoseResignationIsRefusedAsksOnlyOnce)
+{
+    copyAllFoms();
+    auto federate = std::make_unique<TestFederate>();
+    federate->m_federateName = L"Vigil";
+    connectAndJoin(*federate);
+    EmbeddedRtiTesting::failNextCall<rti1516e::RTIinternalError>(L"resignFederationExecution", L"busy", L"Vigil", -1);
+    EmbeddedRtiTesting::setOperationLogEnabled(true);
+
+    federate.reset();
+
+    EXPECT_EQ(operationNames(), std::vector<std::wstring>{L"resignFederationExecution"});
+}
+
+TEST_F(ConnectionLifecycleTest, ConnectionLostDuringTheSetUpFailsTheJoin)
+{
+    copyAllFoms();
+    // The publisher's object is discovered in the set-up's first evoke; the connection goes with it.
+    class LosingFederate : public TestFederate
+    {
+    public:
+        void discoverObjectInstance(rti1516e::ObjectInstanceHandle object, rti1516e::ObjectClassHandle objectClass,
+                                    const std::wstring& name, rti1516e::FederateHandle producer) override
+        {
+            EmbeddedRtiTesting::loseConnection(L"Vigil", L"link down");
+            TestFederate::discoverObjectInstance(object, objectClass, name, producer);
+        }
+    } federate;
+    federate.m_federateName = L"Vigil";
+    PublishingFederate publisher(federate.m_federationName, FomCatalogNames::kFomVersions[1].modules);
+    publisher.registerInstance(L"BaseEntity.PhysicalEntity.Lifeform.Human.NETN_Human", L"Scout");
+    ASSERT_TRUE(federate.initialize());
+    ASSERT_TRUE(federate.createFederation());
+    FederateLog log(federate);
+    QSignalSpy complete(&federate, &HlaFederate::subscriptionComplete);
+
+    EXPECT_FALSE(federate.joinFederation());
+
+    EXPECT_FALSE(federate.joined());
+    EXPECT_FALSE(federate.connected());
+    EXPECT_EQ(complete.count(), 0);
+    EXPECT_TRUE(log.contains("error: Connection to RTI lost: link down"));
+    EXPECT_EQ(log.withPrefix("error: ").back(), "error: Failed to subscribe to objects: connection to the RTI lost");
+}
+
+// Whatever a failure after the join throws, the federate does not stay a member the window believes gone.
+struct AfterJoinFailureCase
+{
+    const char* name;
+    std::function<void()> thrower;
+    std::string error;
+};
+// Parameterised tests show the case by its name.
+inline void PrintTo(const AfterJoinFailureCase& value, std::ostream* os)
+{
+    *os << ::testing::PrintToString(value.name);
+}
+
+class AfterJoinFailureTest : public FederateTest, public ::testing::WithParamInterface<AfterJoinFailureCase>
+{
+};
+
+TEST_P(AfterJoinFailureTest, LeavesTheFederationBeforeReportingFailure)
+{
+    copyAllFoms();
+    TestFederate federate;
+    federate.m_federateName = L"Vigil";
+    ASSERT_TRUE(federate.initialize());
+    ASSERT_TRUE(federate.createFederation());
+    EmbeddedRtiTesting::failNextCallWith(L"getObjectClassHandle", GetParam().thrower, L"Vigil", 1);
+    EmbeddedRtiTesting::setOperationLogEnabled(true);
+    FederateLog log(federate);
+
+    EXPECT_FALSE(federate.joinFederation());
+
+    EXPECT_FALSE(federate.joined());
+    EXPECT_FALSE(federate.connected());
+    const auto resign = operationLog(L"resignFederationExecution");
+    EXPECT_EQ(resign.size(), 1u);
+    EXPECT_EQ(operationLog(L"disconnect").size(), 1u);
+    EXPECT_EQ(log.withPrefix("error: ").front(), GetParam().error);
+    EXPECT_EQ(log.lines().back(), "status: false");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Throwers, AfterJoinFailureTest,
+    ::testing::Values(
+        AfterJoinFailureCase{"StandardException", [] { throw std::runtime_error("out of memory"); },
+                             "error: Failed to subscribe to objects: out of memory"},
+        AfterJoinFailureCase{"AnythingElse", [] { throw 7; },
+                             "error: Failed to subscribe to objects: unknown exception"}),
+    [](const ::testing::TestParamInfo<AfterJoinFailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectionLifecycleTest, SecondInitializeReplacesTheAmbassador)
 {

@@ -85,7 +85,7 @@ void runRecordDecoders(const rti1516e::VariableLengthData& value)
     uint8_t u8;
     uint16_t u16;
     uint32_t u32, triple[3];
-    double vec[3];
+    double vec[3] = {0, 0, 0}; // read by the formatters below whether or not the decode succeeded
     EntityIdentifier id;
     EntityType type;
     WorldLocation location;

@@ -164,7 +164,7 @@ TEST_F(DispatchTest, EntityReflectionIsStampedWithItsBytesAndAnnouncedWithItsCla
 }
 
 // The RTI never reflects before it discovers, but a discovery the monitor failed to handle leaves exactly this.
-TEST_F(DispatchTest, ReflectionWithoutDiscoveryCreatesAnEntityThatKeepsWhatArrived)
+TEST_F(DispatchTest, ReflectionWithoutDiscoveryCreatesAnEntityThatFilesTheValueUnderAnUnknownName)
 {
     const std::wstring platform = L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform";
     const auto instance = m_publisher->registerInstance(platform, L"Ghost");

@@ -489,4 +489,26 @@ TEST_F(EntityReflectionTest, HistoryOfOtherKindsNeedsANameAndUsesTheStoredClassT
     EXPECT_EQ(record->getHistory().back().handleHash, fnv1a64(toUtf8(named.toString())));
 }
 
+// A hostile publisher sends a bad value on every update: nothing of it may reach the console.
+TEST_F(EntityReflectionTest, BadUnicodeValuesPrintNothing)
+{
+    const auto record = entity(discovered(kAircraft));
+    const rti1516e::VariableLengthData badValues[] = {
+        WireWriter().bytes({0x00, 0x01}).data(),                   // shorter than the length field
+        WireWriter().bytes({0x00, 0x00, 0x00, 0x09, 0x00}).data(), // nine units announced, half of one sent
+    };
+
+    const std::string shownBefore = m_monitor->getEntityAttributeValue(*record, "NetnCallsign");
+
+    ::testing::internal::CaptureStdout();
+    for (const auto& value : badValues) {
+        m_publisher->update(record->instanceHandle, {{L"Callsign", value}});
+        deliver();
+    }
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(m_monitor->getEntityAttributeValue(*record, "NetnCallsign"), shownBefore);
+}
+
 } // namespace

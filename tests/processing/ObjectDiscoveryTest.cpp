@@ -329,6 +329,21 @@ TEST_F(DiscoveryTest, HandleOfARemovedObjectGetsAFreshRecordWhateverItsKind)
     EXPECT_EQ(stale->marking, "");
 }
 
+// A live record under the handle that carries another name belongs to another object, whose removal the monitor
+// never saw: the discovered object does not continue it.
+TEST_F(DiscoveryTest, LiveRecordOfAnotherObjectUnderTheHandleIsReplaced)
+{
+    const auto instance = m_publisher->registerInstance(kAggregateEntity, L"Old");
+    deliver();
+    const auto stale = m_monitor->getAggregates().at(instance);
+
+    m_monitor->discoverObjectInstance(instance, m_monitor->classHandle(kPlatform), L"New");
+
+    EXPECT_EQ(heldRecord(*m_monitor, instance).stores, std::vector<std::string>{"entities"});
+    EXPECT_EQ(m_monitor->getEntities().at(instance)->instanceName, "New");
+    EXPECT_EQ(stale->instanceName, "Old");
+}
+
 TEST_F(DiscoveryTest, SecondDiscoveryOfALiveObjectKeepsItsRecord)
 {
     const auto instance = m_publisher->registerInstance(L"HLAobjectRoot.MimicObject", L"Obj");

@@ -1,5 +1,6 @@
 // Removal: every kind is marked, stamped, logged and announced and stays in its store; unknown, repeated and
-// time-stamped removals; the sweep takes the class names of the records it erases.
+// time-stamped removals; the sweep erases old removed records of every kind with their class names; leaving the
+// federation execution marks every live record removed.
 #include "ProcessingTestSupport.h"
 
 namespace {
@@ -14,6 +15,7 @@ struct RemovalCase
     std::wstring objectClass;
     std::string line;
     std::string signal;
+    std::string sweptLine;
 };
 
 // Listed by ctest under the name the case goes by, not as the bytes of the struct.
@@ -28,29 +30,43 @@ std::vector<RemovalCase> removalCases()
 {
     return {
         {"WfdExtendedAttributes", L"HLAobjectRoot.WfdExtendedAttributes", "WFD Extended Attributes removed: Obj",
-         "wfdExtendedAttributesRemoved(Obj)"},
+         "wfdExtendedAttributesRemoved(Obj)",
+         "Cleaning up old removed WFD Extended Attributes: Obj"},
         {"SensorFieldOfView", L"HLAobjectRoot.EmbeddedSystem.AimableSystem.SensorFieldOfView",
-         "SensorFieldOfView removed: Obj", "sensorFieldOfViewRemoved(Obj)"},
+         "SensorFieldOfView removed: Obj", "sensorFieldOfViewRemoved(Obj)",
+         "Cleaning up old removed SensorFieldOfView: Obj"},
         {"SearchLight", L"HLAobjectRoot.EmbeddedSystem.AimableSystem.SearchLight", "SearchLight removed: Obj",
-         "searchLightRemoved(Obj)"},
+         "searchLightRemoved(Obj)",
+         "Cleaning up old removed SearchLight: Obj"},
         {"LaserLight", L"HLAobjectRoot.EmbeddedSystem.AimableSystem.LaserLight", "LaserLight removed: Obj",
-         "laserLightRemoved(Obj)"},
-        {"MimicObject", L"HLAobjectRoot.MimicObject", "Mimic Object removed: Obj", "mimicObjectRemoved(Obj)"},
+         "laserLightRemoved(Obj)",
+         "Cleaning up old removed LaserLight: Obj"},
+        {"MimicObject", L"HLAobjectRoot.MimicObject", "Mimic Object removed: Obj", "mimicObjectRemoved(Obj)",
+         "Cleaning up old removed Mimic Object: Obj"},
         {"RadioTransmitter", L"HLAobjectRoot.EmbeddedSystem.RadioTransmitter", "RadioTransmitter removed: Obj",
-         "radioTransmitterRemoved(Obj)"},
+         "radioTransmitterRemoved(Obj)",
+         "Cleaning up old removed RadioTransmitter: Obj"},
         {"RadioReceiver", L"HLAobjectRoot.EmbeddedSystem.RadioReceiver", "RadioReceiver removed: Obj",
-         "radioReceiverRemoved(Obj)"},
+         "radioReceiverRemoved(Obj)",
+         "Cleaning up old removed RadioReceiver: Obj"},
         {"EnvironmentProcess", L"HLAobjectRoot.EnvironmentProcess", "EnvironmentProcess removed: Obj",
-         "entityRemoved(Obj)"},
-        {"LandSurface", kWeather + L"LandSurface", "LandSurface removed: Obj", "entityRemoved(Obj)"},
+         "entityRemoved(Obj)",
+         "Cleaning up old removed EnvironmentProcess: Obj"},
+        {"LandSurface", kWeather + L"LandSurface", "LandSurface removed: Obj", "entityRemoved(Obj)",
+         "Cleaning up old removed LandSurface: Obj"},
         {"WaterSurface", kWeather + L"WaterSurface.ZEX_WaterSurface", "WaterSurface removed: Obj",
-         "entityRemoved(Obj)"},
-        {"TroposphereLayer", kWeather + L"TroposphereLayer", "TroposphereLayer removed: Obj", "entityRemoved(Obj)"},
+         "entityRemoved(Obj)",
+         "Cleaning up old removed WaterSurface: Obj"},
+        {"TroposphereLayer", kWeather + L"TroposphereLayer", "TroposphereLayer removed: Obj", "entityRemoved(Obj)",
+         "Cleaning up old removed TroposphereLayer: Obj"},
         {"SubsurfaceLayer", L"HLAobjectRoot.METOC_Root.EnvironmentCondition.SubsurfaceLayer",
-         "SubsurfaceLayer removed: Obj", "entityRemoved(Obj)"},
+         "SubsurfaceLayer removed: Obj", "entityRemoved(Obj)",
+         "Cleaning up old removed SubsurfaceLayer: Obj"},
         {"Aggregate", L"HLAobjectRoot.BaseEntity.AggregateEntity.NETN_Aggregate", "Aggregate removed: Obj",
-         "aggregateRemoved(Obj)"},
-        {"Entity", L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform", "Entity removed: Obj", "entityRemoved(Obj)"},
+         "aggregateRemoved(Obj)",
+         "Cleaning up old removed Aggregate: Obj"},
+        {"Entity", L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform", "Entity removed: Obj", "entityRemoved(Obj)",
+         "Cleaning up old removed entity: Obj"},
     };
 }
 
@@ -199,7 +215,6 @@ TEST_F(RemovalTest, SweepTakesTheClassNamesOfTheRecordsItErases)
     const auto kept = discovered(L"HLAobjectRoot.BaseEntity.AggregateEntity", L"Kept");
     const auto live = discovered(L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform", L"Live");
     m_publisher->deleteInstance(gone);
-    m_publisher->deleteInstance(kept);
     m_monitor->tickOnce();
 
     clock.advance(std::chrono::seconds(301));
@@ -207,10 +222,117 @@ TEST_F(RemovalTest, SweepTakesTheClassNamesOfTheRecordsItErases)
 
     EXPECT_EQ(m_monitor->getEntities().count(gone), 0u);
     EXPECT_EQ(m_monitor->m_instanceClassNames.count(gone), 0u);
-    // Aggregates are never swept: the record and its class name stay.
+    // Live records keep their class names, whatever their kind.
     EXPECT_EQ(m_monitor->getAggregates().count(kept), 1u);
     EXPECT_EQ(m_monitor->m_instanceClassNames.at(kept), "HLAobjectRoot.BaseEntity.AggregateEntity");
     EXPECT_EQ(m_monitor->m_instanceClassNames.at(live), "HLAobjectRoot.BaseEntity.PhysicalEntity.Platform");
+}
+
+// Every kind ages out by one rule: a record removed more than 300 s before a sweep goes, with its class name;
+// otherwise a long exercise keeps every object it ever saw.
+class SweepKindTest : public RemovalTest, public ::testing::WithParamInterface<RemovalCase>
+{
+};
+
+TEST_P(SweepKindTest, ErasesTheRemovedRecordAndItsClassNameAfterMoreThan300s)
+{
+    FrozenClock clock(kT0);
+    const auto instance = discovered(GetParam().objectClass);
+    m_publisher->deleteInstance(instance);
+    m_monitor->tickOnce();
+    ASSERT_TRUE(heldRecord(*m_monitor, instance).removed);
+    m_log->clear();
+
+    clock.advance(std::chrono::seconds(301));
+    m_monitor->tickOnce();
+
+    EXPECT_TRUE(heldRecord(*m_monitor, instance).stores.empty());
+    EXPECT_EQ(m_monitor->m_instanceClassNames.count(instance), 0u);
+    EXPECT_EQ(m_log->lines(), std::vector<std::string>{GetParam().sweptLine});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SweepKindTest, ::testing::ValuesIn(removalCases()),
+                         [](const ::testing::TestParamInfo<RemovalCase>& info) { return info.param.name; });
+
+// The two ways the monitor leaves a federation execution.
+struct LeaveCase
+{
+    const char* name;
+    std::function<void(MonitorFederate&)> leave;
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LeaveTest : public RemovalTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+// What happens to the objects while the monitor is away is unknown: none may stay shown alive for ever.
+TEST_P(LeaveTest, MarksEveryLiveRecordRemovedAtThatTime)
+{
+    FrozenClock clock(kT0);
+    std::vector<rti1516e::ObjectInstanceHandle> instances;
+    for (const RemovalCase& c : removalCases())
+        instances.push_back(discovered(c.objectClass, QString(c.name).toStdWString()));
+    const auto deletedEarlier = discovered(L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform", L"Earlier");
+    m_publisher->deleteInstance(deletedEarlier);
+    m_monitor->tickOnce();
+
+    clock.advance(std::chrono::seconds(5));
+    GetParam().leave(*m_monitor);
+
+    for (const auto& instance : instances) {
+        const HeldRecord held = heldRecord(*m_monitor, instance);
+        SCOPED_TRACE(held.instanceName);
+        EXPECT_TRUE(held.removed);
+        EXPECT_EQ(held.removalTime, kT0 + 5 * kTicksPerSecond);
+        const std::string flag = sideFlag(*m_monitor, instance);
+        EXPECT_TRUE(flag.empty() || flag == "inactive" || flag == "state 1") << flag;
+    }
+    EXPECT_EQ(heldRecord(*m_monitor, deletedEarlier).removalTime, kT0) << "an earlier removal keeps its time";
+    EXPECT_TRUE(m_log->logged("Marked 14 objects removed on leaving the federation execution"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeaveTest,
+    ::testing::Values(LeaveCase{"Cleanup", [](MonitorFederate& monitor) { monitor.cleanup(); }},
+                      LeaveCase{"LostConnection",
+                                [](MonitorFederate& monitor) {
+                                    ASSERT_TRUE(EmbeddedRtiTesting::loseConnection(monitor.m_federateName, L"gone"));
+                                    monitor.tickOnce();
+                                }}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+
+// A real RTI may number the instances of a new federation execution again: an object of the next execution
+// under a handle the monitor saw before gets a record of its own, and the old record keeps what it had.
+TEST_F(RemovalTest, ObjectUnderAHandleOfAnEarlierExecutionGetsAFreshRecord)
+{
+    const std::wstring platform = L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform";
+    const auto reused = discovered(L"HLAobjectRoot.BaseEntity.AggregateEntity", L"Old");
+    const auto old = m_monitor->getAggregates().at(reused);
+    m_monitor->cleanup();
+    m_publisher.reset();
+
+    m_monitor->m_federationName = L"NextExercise";
+    connectAndJoin(*m_monitor);
+    m_publisher = std::make_unique<PublishingFederate>(m_monitor->m_federationName);
+    EmbeddedRtiTesting::reuseInstanceHandle(reused);
+    ASSERT_EQ(m_publisher->registerInstance(platform, L"New"), reused);
+    deliver();
+    m_publisher->update(reused, {{L"Marking", WireWriter().marking("NEW").data()}});
+    deliver();
+
+    EXPECT_EQ(heldRecord(*m_monitor, reused).stores, std::vector<std::string>{"entities"});
+    const auto fresh = m_monitor->getEntities().at(reused);
+    EXPECT_FALSE(fresh->removed);
+    EXPECT_EQ(fresh->instanceName, "New");
+    EXPECT_EQ(fresh->marking, "NEW");
+    EXPECT_TRUE(old->removed);
+    EXPECT_EQ(old->instanceName, "Old");
+    EXPECT_TRUE(old->getHistory().empty());
 }
 
 } // namespace

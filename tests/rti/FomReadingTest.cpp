@@ -13,6 +13,21 @@ std::string module(std::string const& objects, std::string const& interactions =
            interactions + "</interactionClass></interactions>\n</objectModel>\n";
 }
 
+// Classes C2..C<levels> nested under the root, which is level 1.
+std::string nestedClasses(int levels) {
+    std::string open, close;
+    for (int level = 2; level <= levels; ++level) {
+        open += "<objectClass><name>C" + std::to_string(level) + "</name>";
+        close += "</objectClass>";
+    }
+    return open + close;
+}
+
+std::string updateRate(std::string const& rate) {
+    return "<objectModel><updateRates><updateRate><name>Fast</name><rate>" + rate +
+           "</rate></updateRate></updateRates></objectModel>";
+}
+
 class FomReadingTest : public RtiTest {
 protected:
     // Creates the federation from the modules and returns the text of the exception it throws (empty if none).
@@ -53,6 +68,12 @@ TEST_F(FomReadingTest, MalformedModuleGivesTheReadersLineAndMessage) {
         {"top class is not the root",
          "<objectModel><objects>\n<objectClass><name>BaseEntity</name></objectClass></objects></objectModel>",
          L"line 2", L"not HLAobjectRoot"},
+        // No real object model comes near; far deeper, the reader would run off the end of the stack.
+        {"classes nested 65 levels", module(nestedClasses(65)), L"line 3", L"nested deeper than 64 levels"},
+        {"classes nested 100000 levels", module(nestedClasses(100000)), L"line 3", L"nested deeper than 64 levels"},
+        {"update rate nan", updateRate("nan"), L"line 1", L"update rate \"Fast\" has no valid <rate>"},
+        {"update rate inf", updateRate("inf"), L"line 1", L"update rate \"Fast\" has no valid <rate>"},
+        {"update rate negative", updateRate("-1"), L"line 1", L"update rate \"Fast\" has no valid <rate>"},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,6 +85,17 @@ TEST_F(FomReadingTest, MalformedModuleGivesTheReadersLineAndMessage) {
         EXPECT_NE(message.find(c.expectedText), std::wstring::npos) << narrow;
     }
     EXPECT_TRUE(EmbeddedRtiTesting::federationExecutionNames().empty());
+}
+
+TEST_F(FomReadingTest, ClassesNested64LevelsDeepAreRead) {
+    std::wstring const deep = writeModule("deep.xml", module(nestedClasses(64)));
+    auto federate = connected();
+    federate->rti->createFederationExecution(kFederation, std::vector<std::wstring>{m_fom, deep});
+    federate->rti->joinFederationExecution(L"Monitor", L"Test", kFederation);
+
+    std::wstring name = L"HLAobjectRoot";
+    for (int level = 2; level <= 64; ++level) name += L".C" + std::to_wstring(level);
+    EXPECT_EQ(federate->rti->getObjectClassName(federate->rti->getObjectClassHandle(name)), name);
 }
 
 TEST_F(FomReadingTest, ConflictingDefinitionsAreInconsistent) {
