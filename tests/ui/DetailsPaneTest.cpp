@@ -401,7 +401,7 @@ TEST_F(DetailsPaneTest, GoldenTextOfEveryKind) {
          "Frequency Bandwidth: Not Available\n"
          "Radio Index: 2\n"
          "Radio Input Source: Other\n"
-         "Radio System Type: 0.0.0.0.0.0.0\n"
+         "Radio System Type: 0.0.0.0.0.0\n"
          "RF Modulation System Type: Other\n"
          "RF Modulation Type: Other\n"
          "Spread Spectrum: Not Available\n"
