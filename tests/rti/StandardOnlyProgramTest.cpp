@@ -1,5 +1,6 @@
 // A federate written only against the standard rti1516e headers: no test seam, no helper of this suite.
 #include "RTI/RTI1516.h"
+#include "RTI/NullFederateAmbassador.h"
 
 #include <gtest/gtest.h>
 
