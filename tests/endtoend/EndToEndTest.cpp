@@ -139,7 +139,11 @@ TEST_P(EndToEndTest, EveryKindEveryInteractionAndARemovalArriveWithTheValuesSent
             m_monitor.pump();
     } else {
         PublishingFederate publisher(L"EndToEnd", {}, L"Publisher", designator);
-        scenario::publish(publisher);
+        try {
+            scenario::publish(publisher);
+        } catch (const rti1516e::Exception& e) {
+            FAIL() << "publishing: " << toUtf8(e.what());
+        }
         EXPECT_TRUE(pumpUntil(m_monitor, [this] { return everythingArrived(); }, [&] { publisher.evoke(); }));
         expectEverythingFiledWithItsValues();
     }

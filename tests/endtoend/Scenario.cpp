@@ -70,9 +70,11 @@ const std::vector<std::pair<std::wstring, PublishingFederate::Values>>& interact
 
 namespace {
 
+// Publishing an empty set publishes nothing: a case that sends no value still publishes the privilege to delete,
+// which every class inherits.
 std::vector<std::wstring> attributesOf(const ObjectCase& c)
 {
-    std::vector<std::wstring> attributes;
+    std::vector<std::wstring> attributes{L"HLAprivilegeToDeleteObject"};
     for (const auto& value : c.values)
         attributes.push_back(value.first);
     return attributes;
