@@ -24,26 +24,33 @@
 
 namespace {
 
+template <auto Store>
+bool in(const HlaFederate& federate, const std::string& name)
+{
+    return recordNamed((federate.*Store)(), name) != nullptr;
+}
+
 // Which store each object case of the scenario lands in.
 bool filed(const HlaFederate& m, const std::string& kind, const std::string& name)
 {
-    static const std::map<std::string, std::function<bool(const HlaFederate&, const std::string&)>> stores = {
-        {"Platform", [](auto& f, auto& n) { return recordNamed(f.getEntities(), n) != nullptr; }},
-        {"Lifeform", [](auto& f, auto& n) { return recordNamed(f.getEntities(), n) != nullptr; }},
-        {"NetnAircraft", [](auto& f, auto& n) { return recordNamed(f.getEntities(), n) != nullptr; }},
-        {"WfdExtendedAttributes", [](auto& f, auto& n) { return recordNamed(f.getWfdExtendedAttributes(), n) != nullptr; }},
-        {"MimicObject", [](auto& f, auto& n) { return recordNamed(f.getMimicObjects(), n) != nullptr; }},
-        {"RadioTransmitter", [](auto& f, auto& n) { return recordNamed(f.getRadioTransmitters(), n) != nullptr; }},
-        {"RadioReceiver", [](auto& f, auto& n) { return recordNamed(f.getRadioReceivers(), n) != nullptr; }},
-        {"EnvironmentProcess", [](auto& f, auto& n) { return recordNamed(f.getEnvironmentProcesses(), n) != nullptr; }},
-        {"Aggregate", [](auto& f, auto& n) { return recordNamed(f.getAggregates(), n) != nullptr; }},
-        {"LandSurface", [](auto& f, auto& n) { return recordNamed(f.getLandSurfaces(), n) != nullptr; }},
-        {"WaterSurface", [](auto& f, auto& n) { return recordNamed(f.getWaterSurfaces(), n) != nullptr; }},
-        {"TroposphereLayer", [](auto& f, auto& n) { return recordNamed(f.getTroposphereLayers(), n) != nullptr; }},
-        {"SubsurfaceLayer", [](auto& f, auto& n) { return recordNamed(f.getSubsurfaceLayers(), n) != nullptr; }},
-        {"SensorFieldOfView", [](auto& f, auto& n) { return recordNamed(f.getSensorFieldsOfView(), n) != nullptr; }},
-        {"SearchLight", [](auto& f, auto& n) { return recordNamed(f.getSearchLights(), n) != nullptr; }},
-        {"LaserLight", [](auto& f, auto& n) { return recordNamed(f.getLaserLights(), n) != nullptr; }},
+    using F = HlaFederate;
+    static const std::map<std::string, bool (*)(const HlaFederate&, const std::string&)> stores = {
+        {"Platform", in<&F::getEntities>},
+        {"Lifeform", in<&F::getEntities>},
+        {"NetnAircraft", in<&F::getEntities>},
+        {"WfdExtendedAttributes", in<&F::getWfdExtendedAttributes>},
+        {"MimicObject", in<&F::getMimicObjects>},
+        {"RadioTransmitter", in<&F::getRadioTransmitters>},
+        {"RadioReceiver", in<&F::getRadioReceivers>},
+        {"EnvironmentProcess", in<&F::getEnvironmentProcesses>},
+        {"Aggregate", in<&F::getAggregates>},
+        {"LandSurface", in<&F::getLandSurfaces>},
+        {"WaterSurface", in<&F::getWaterSurfaces>},
+        {"TroposphereLayer", in<&F::getTroposphereLayers>},
+        {"SubsurfaceLayer", in<&F::getSubsurfaceLayers>},
+        {"SensorFieldOfView", in<&F::getSensorFieldsOfView>},
+        {"SearchLight", in<&F::getSearchLights>},
+        {"LaserLight", in<&F::getLaserLights>},
     };
     return stores.at(kind)(m, name);
 }

@@ -47,7 +47,8 @@ protected:
     // A simulator registers an aircraft and a ship of the NETN classes with their markings; the monitor shows both.
     void expectSimulatorEntitiesShown(PublishingFederate& simulator)
     {
-        const std::wstring vessel = L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform.SurfaceVessel.NETN_SurfaceVessel";
+        const std::wstring vessel =
+            L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform.SurfaceVessel.NETN_SurfaceVessel";
         simulator.update(simulator.registerInstance(kAircraft, L"Eagle", {L"Marking"}),
                          {{L"Marking", WireWriter().marking("EAGLE1").data()}});
         simulator.update(simulator.registerInstance(vessel, L"Frigate", {L"Marking"}),
