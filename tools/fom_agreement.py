@@ -150,7 +150,7 @@ def compare(module_name, ours, published):
 
 def main():
     if len(sys.argv) != 3:
-        print(__doc__.strip().splitlines()[-3])
+        print(__doc__.strip().splitlines()[-2])
         return 2
     ours_dir, published_dir = sys.argv[1], sys.argv[2]
     if not os.path.isdir(published_dir):
