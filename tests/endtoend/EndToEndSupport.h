@@ -25,14 +25,18 @@
 class MonitorFederate : public HlaEvolvedFederate
 {
 public:
+    // The lines are shared with the connections, which the base class's destructor may still use (it reports
+    // its cleanup) after this object's own members are gone.
     MonitorFederate()
     {
-        QObject::connect(this, &HlaFederate::debugMessage, this, [this](const QString& m) { log(m); });
-        QObject::connect(this, &HlaFederate::errorOccurred, this, [this](const QString& m) { log("ERROR: " + m); });
+        auto kept = m_lines;
+        QObject::connect(this, &HlaFederate::debugMessage, this,
+                         [kept](const QString& m) { kept->push_back(m.toStdString()); });
+        QObject::connect(this, &HlaFederate::errorOccurred, this,
+                         [kept](const QString& m) { kept->push_back("ERROR: " + m.toStdString()); });
     }
 
     std::vector<rti1516e::InteractionClassHandle> received;
-    std::vector<std::string> lines;
 
     void receiveInteraction(rti1516e::InteractionClassHandle interactionClass,
                             const rti1516e::ParameterHandleValueMap& values, const rti1516e::VariableLengthData& tag,
@@ -56,14 +60,14 @@ public:
     std::vector<std::string> linesStartingWith(const std::string& prefix) const
     {
         std::vector<std::string> found;
-        for (const auto& line : lines)
+        for (const auto& line : *m_lines)
             if (line.compare(0, prefix.size(), prefix) == 0)
                 found.push_back(line);
         return found;
     }
 
 private:
-    void log(const QString& line) { lines.push_back(line.toStdString()); }
+    std::shared_ptr<std::vector<std::string>> m_lines = std::make_shared<std::vector<std::string>>();
 };
 
 template <typename Record>
