@@ -19,10 +19,14 @@
 
 #include <QTimer>
 
+#include <chrono>
+
 namespace {
 
 constexpr std::int64_t kSweepPeriodTicks = 60 * kTicksPerSecond;
 constexpr std::int64_t kRemovalAgeTicks = 300 * kTicksPerSecond;
+// The share of each 100 ms tick that RTI callbacks may take on the GUI thread.
+constexpr std::chrono::milliseconds kCallbackBudget{50};
 
 // Erases the records removed more than kRemovalAgeTicks ago, logging each one.
 template <typename Record, typename Log>
@@ -58,7 +62,15 @@ void HlaFederate::tick()
     if (!m_connected || !m_joined || !m_rtiAmbassador)
         return;
     try {
-        m_rtiAmbassador->evokeMultipleCallbacks(0.0, 0.05);
+        // One callback at a time against the tick's own deadline: under a flood of traffic an RTI may overrun the
+        // maximum given to evokeMultipleCallbacks by seconds, and the window must still turn every tick. What is
+        // left waits in the RTI's queue for the next tick.
+        const auto deadline = std::chrono::steady_clock::now() + kCallbackBudget;
+        while (m_rtiAmbassador->evokeCallback(0.0)) {
+            // A callback may have ended the connection (connectionLost).
+            if (!m_connected || !m_joined || !m_rtiAmbassador || std::chrono::steady_clock::now() >= deadline)
+                break;
+        }
 
         const std::int64_t now = Clock::nowTicks();
         if (!m_cleanupTimeSet) {

@@ -2,7 +2,7 @@
 
 #include "federate/FederateText.h"
 
-#include <RTI/RTIambassadorFactory.h>
+#include <RTI/RTI1516.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -127,7 +127,7 @@ bool HlaFederate::initialize()
         emit connectionProgress(60, "Connecting to RTI...");
         emit debugMessage("Connecting to RTI...");
         try {
-            m_rtiAmbassador->connect(*getFederateAmbassador(), rti1516e::HLA_EVOKED, L"");
+            m_rtiAmbassador->connect(*getFederateAmbassador(), rti1516e::HLA_EVOKED, m_localSettingsDesignator);
         } catch (const rti1516e::Exception& e) {
             const std::wstring text = e.what();
             if (isRefusedConnection(text))

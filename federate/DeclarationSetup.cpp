@@ -262,10 +262,14 @@ void HlaFederate::acquireClassHandles()
     const bool is2026 = isFomVersion2026(m_fomVersion);
     const std::wstring rootPrefix = kObjectRootPrefix;
 
+    // Class names as the RTI gives them back may be the class's own name only ("Platform"): discovery reads the
+    // dotted path of each class it knows from here.
+    m_objectClassPaths.clear();
     for (const ObjectClassRow& row : objectClasses) {
         if (row.only2026 && !is2026)
             continue;
         rti1516e::ObjectClassHandle& member = this->*row.member;
+        const auto remember = [&](const wchar_t* path) { m_objectClassPaths[member] = toUtf8(path); };
         const QString successLine(row.successLine);
         auto succeeded = [&] {
             emit debugMessage(successLine.contains("%1") ? successLine.arg(fromWide(member.toString()))
@@ -273,12 +277,14 @@ void HlaFederate::acquireClassHandles()
         };
         try {
             member = m_rtiAmbassador->getObjectClassHandle(row.fomName);
+            remember(row.fomName);
             succeeded();
         } catch (const rti1516e::Exception& e) {
             if (row.retryLabel) {
                 emit debugMessage(QString(row.failureLine).arg(exceptionText(e)));
                 try {
                     member = m_rtiAmbassador->getObjectClassHandle(std::wstring(row.fomName).substr(rootPrefix.size()));
+                    remember(row.fomName);
                     emit debugMessage(
                         QString("Successfully got %1 class handle with alternative name").arg(row.retryLabel));
                 } catch (const rti1516e::Exception& second) {
@@ -290,6 +296,7 @@ void HlaFederate::acquireClassHandles()
                 // failure is expected there and not logged.
                 try {
                     member = m_rtiAmbassador->getObjectClassHandle(kLegacySensorClassName);
+                    remember(kLegacySensorClassName);
                     emit debugMessage("Successfully got SensorFieldOfView.RectangularPyramid class handle "
                                       "(ZEX TRIAD 2024-2025)");
                 } catch (const rti1516e::Exception& second) {

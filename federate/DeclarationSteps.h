@@ -4,8 +4,8 @@
 
 #include "federate/HlaFederate.h"
 
-#include <RTI/Handle.h>
-#include <RTI/RTIambassador.h>
+// RTI1516.h first: some RTIs' RTIambassador.h uses std::unique_ptr without including <memory>.
+#include <RTI/RTI1516.h>
 
 #include <cstddef>
 #include <initializer_list>

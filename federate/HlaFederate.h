@@ -2,8 +2,8 @@
 
 #include "decoding/EnumerationMapping.h"
 
-#include <RTI/Handle.h>
-#include <RTI/RTIambassador.h>
+// RTI1516.h first: some RTIs' RTIambassador.h uses std::unique_ptr without including <memory>.
+#include <RTI/RTI1516.h>
 #include <RTI/Typedefs.h>
 
 #include <QMetaType>
@@ -45,7 +45,7 @@ struct DataInteractionData;
 struct ZEX_SoundData;
 
 // The federate: connection to the RTI, FOM handle catalog, per-kind record stores and the callback pump.
-// Everything runs on the GUI thread; RTI callbacks arrive only inside evokeMultipleCallbacks, called by tick.
+// Everything runs on the GUI thread; RTI callbacks arrive only inside the evoke calls of tick and of the set-up.
 class HlaFederate : public QObject
 {
     Q_OBJECT
@@ -167,8 +167,8 @@ signals:
     void subscriptionComplete();
 
 protected:
-    // Runs one callback's work. Whatever it throws is logged and dropped: nothing may leave
-    // evokeMultipleCallbacks, and so the pump's Qt slot.
+    // Runs one callback's work. Whatever it throws is logged and dropped: nothing may leave the RTI's evoke
+    // call, and so the pump's Qt slot.
     void runCallback(const char* callbackName, const std::function<void()>& work);
 
 private slots:
@@ -296,6 +296,9 @@ public:
     std::wstring m_federateName = L"ZEX TRIAD HLA Vigil";
     std::wstring m_fomFile = L"RPR_FOM_v2.0_1516-2010.xml";
     std::string m_fomVersion = "2025";
+    // Where the RTI is: empty reaches the RTI's default (for OpenRTI an rtinode on localhost:14321). Tests set an
+    // in-process designator here ("thread://" for OpenRTI).
+    std::wstring m_localSettingsDesignator;
 
 protected:
     bool m_connected = false;
@@ -661,6 +664,8 @@ protected:
     std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<LaserLightData>> m_laserLights;
 
     std::map<rti1516e::ObjectInstanceHandle, std::string> m_instanceClassNames;
+    // The dotted path from "HLAobjectRoot" of each object class handle the declaration set-up acquired.
+    std::map<rti1516e::ObjectClassHandle, std::string> m_objectClassPaths;
 
     QTimer* m_tickTimer;
 

@@ -121,11 +121,15 @@ void HlaFederate::handleDiscoverObjectInstance(rti1516e::ObjectInstanceHandle in
     const std::string instanceName = toUtf8(name);
     const QString qName = QString::fromStdString(instanceName);
 
-    // Without an ambassador the class name is as unobtainable as when the RTI refuses it.
+    // Without an ambassador the class name is as unobtainable as when the RTI refuses it. Some RTIs name a class
+    // by its own name only ("Platform"); the name tests below need the dotted path, known for every class the
+    // set-up acquired.
     const auto askClassName = [this, objectClass]() -> std::string {
         if (!m_rtiAmbassador)
             throw rti1516e::NotConnected(L"no RTI ambassador");
-        return toUtf8(m_rtiAmbassador->getObjectClassName(objectClass));
+        std::string name = toUtf8(m_rtiAmbassador->getObjectClassName(objectClass));
+        const auto known = m_objectClassPaths.find(objectClass);
+        return known != m_objectClassPaths.end() ? known->second : name;
     };
 
     std::string className = "Unknown";
@@ -224,6 +228,10 @@ void HlaFederate::handleDiscoverObjectInstance(rti1516e::ObjectInstanceHandle in
                                       .arg(qName, QString::fromStdString(levelClassName)));
                 entityClassName = levelClassName;
                 requestFailure = "Failed to request NETN attributes: %1";
+            } else if (entitySubclass) {
+                // A class the monitor subscribed by its handle is known, whatever its name.
+                emit debugMessage(QString("Entity discovered by class: %1 (%2)")
+                                      .arg(qName, QString::fromStdString(levelClassName)));
             } else {
                 emit debugMessage(
                     QString("Unknown object class name: %1").arg(QString::fromStdString(levelClassName)));

@@ -2,6 +2,7 @@
 // attributes of 8 to 64 bytes each and a subscriber evokes its callbacks. The argument is how many instances
 // are updated between two evokes. Items are reflected attributes.
 #include "RTI/RTI1516.h"
+#include "RTI/NullFederateAmbassador.h"
 
 #include <benchmark/benchmark.h>
 

@@ -21,8 +21,18 @@ TEST_P(AggregateHandlesTest, LinesAndSubscriptions)
     runCase(GetParam(), runAggregates);
 }
 
-// Each class is subscribed with every attribute it has: the WFD and NETN aggregates with the fifteen aggregate
-// attributes and UniqueId and Callsign, none of PhysicalEntity's (which no aggregate class has).
+// What the published classes define beyond what the monitor keeps: BaseEntity's part-of relation, and the NETN
+// unit attributes of NETN_Aggregate.
+const std::set<std::wstring> kUnusedOfAggregate = {L"IsPartOf", L"RelativeSpatial"};
+const std::set<std::wstring> kUnusedOfNetnAggregate = {
+    L"IsPartOf", L"RelativeSpatial", L"Status", L"SubunitList", L"ParentUnit", L"DividedUnitList", L"SourceUnit",
+    L"EmbeddedUnitList", L"HigherHeadquarters", L"Mounted", L"SymbolId", L"Echelon", L"EntityList",
+    L"SuppliesStatus", L"EquipmentStatus", L"PersonnelStatus", L"VisualSignature", L"HUMINTSignature",
+    L"ElectronicSignature", L"CombatValue", L"CoverStatus", L"CaptureStatus", L"Mission", L"Activity", L"Route",
+    L"Destination", L"WeaponsControlOrder"};
+
+// Each class is subscribed with every attribute the monitor keeps: the WFD and NETN aggregates with the fifteen
+// aggregate attributes and UniqueId and Callsign, none of PhysicalEntity's (which no aggregate class has).
 const FamilyCase kCases[] = {
     {"Fom2025", "2025", {},
      {"Getting aggregate attribute handles...", "Successfully got Aggregate EntityIdentifier attribute handle",
@@ -38,28 +48,36 @@ const FamilyCase kCases[] = {
       "Added SubAggregateIdentifiers handle to AggregateEntity subscription",
       "Successfully subscribed to AggregateEntity with handle count: 15"},
      {{"Successfully got Aggregate ", 14}, {"Failed", 0}},
-     {{kWfdAggregate, {}}, {kNetnAggregate, {}}, {kAggregate, {}}}, {}},
+     {{kWfdAggregate, kUnusedOfNetnAggregate},
+      {kNetnAggregate, kUnusedOfNetnAggregate},
+      {kAggregate, kUnusedOfAggregate}}, {}},
     {"Fom2024", "2024", {},
      {"Successfully subscribed to WfdAggregateEntity with handle count: 17",
       "Successfully subscribed to NETN_Aggregate with handle count: 17",
       "Successfully subscribed to AggregateEntity with handle count: 15"},
-     {{"Failed", 0}}, {{kWfdAggregate, {}}, {kNetnAggregate, {}}, {kAggregate, {}}}, {}},
+     {{"Failed", 0}}, {{kWfdAggregate, kUnusedOfNetnAggregate},
+      {kNetnAggregate, kUnusedOfNetnAggregate},
+      {kAggregate, kUnusedOfAggregate}}, {}},
     {"Fom2026", "2026", {},
      {"Successfully subscribed to WfdAggregateEntity with handle count: 17",
       "Successfully subscribed to AggregateEntity with handle count: 15"},
-     {{"Failed", 0}}, {{kWfdAggregate, {}}, {kNetnAggregate, {}}, {kAggregate, {}}}, {}},
+     {{"Failed", 0}}, {{kWfdAggregate, kUnusedOfNetnAggregate},
+      {kNetnAggregate, kUnusedOfNetnAggregate},
+      {kAggregate, kUnusedOfAggregate}}, {}},
     // The RPR FOM alone has AggregateEntity only.
     {"RprFomOnly", "No ZEX TRIAD, RPR FOM only", {},
      {"Getting aggregate attribute handles...", "Added aggregate spatial handle to AggregateEntity subscription",
       "Added SubAggregateIdentifiers handle to AggregateEntity subscription",
       "Successfully subscribed to AggregateEntity with handle count: 15"},
      {{"Successfully got NETN_Aggregate", 0}, {"Successfully subscribed to", 1}, {"Failed", 0}},
-     {{kAggregate, {}}}, {L"ObjectClass_invalid"}},
+     {{kAggregate, kUnusedOfAggregate}}, {L"ObjectClass_invalid"}},
     {"NetnAggregateWithoutCallsign", "2025", {{"NETN-MRM.xml", "NETN_Aggregate", "Callsign"}},
      {"Failed to get NETN_Aggregate Callsign attribute handle: ",
       "Successfully subscribed to WfdAggregateEntity with handle count: 16",
       "Successfully subscribed to NETN_Aggregate with handle count: 16"},
-     {{"Failed", 1}}, {{kWfdAggregate, {}}, {kNetnAggregate, {}}, {kAggregate, {}}}, {}},
+     {{"Failed", 1}}, {{kWfdAggregate, kUnusedOfNetnAggregate},
+      {kNetnAggregate, kUnusedOfNetnAggregate},
+      {kAggregate, kUnusedOfAggregate}}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, AggregateHandlesTest, ::testing::ValuesIn(kCases),
@@ -197,8 +215,8 @@ TEST_F(FamilySetupTest, RefusedWfdAggregateSubscriptionLeavesTheOthersSubscribed
     federate.subscribeAggregateClasses();
 
     EXPECT_TRUE(log.contains("debug: Failed to subscribe to WfdAggregateEntity: refused"));
-    EXPECT_EQ(subscribed(kNetnAggregate), everyAttribute(kNetnAggregate));
-    EXPECT_EQ(subscribed(kAggregate), everyAttribute(kAggregate));
+    EXPECT_EQ(subscribed(kNetnAggregate), without(everyAttribute(kNetnAggregate), kUnusedOfNetnAggregate));
+    EXPECT_EQ(subscribed(kAggregate), without(everyAttribute(kAggregate), kUnusedOfAggregate));
 }
 
 } // namespace

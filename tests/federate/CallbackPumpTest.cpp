@@ -35,11 +35,11 @@ protected:
 
     void join() { connectAndJoin(m_federate); }
 
-    // Evokes by the federate under test, not by the publisher.
+    // Evokes by the federate under test, not by the publisher: the pump evokes one callback at a time.
     static size_t evokes()
     {
         size_t count = 0;
-        for (const auto& record : operationLog(L"evokeMultipleCallbacks"))
+        for (const auto& record : operationLog(L"evokeCallback"))
             count += record.federate == L"Vigil";
         return count;
     }
@@ -108,7 +108,7 @@ class TickFailureTest : public PumpTest, public ::testing::WithParamInterface<Ti
 TEST_P(TickFailureTest, IsLoggedAndTheNextTickTriesAgain)
 {
     join();
-    EmbeddedRtiTesting::failNextCallWith(L"evokeMultipleCallbacks", GetParam().thrower, L"Vigil", 1);
+    EmbeddedRtiTesting::failNextCallWith(L"evokeCallback", GetParam().thrower, L"Vigil", 1);
     EmbeddedRtiTesting::setOperationLogEnabled(true);
     FederateLog log(m_federate);
 
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         LostConnectionCase{"NotConnectedFromEvoke",
                            [] {
                                EmbeddedRtiTesting::failNextCall<rti1516e::NotConnected>(
-                                   L"evokeMultipleCallbacks", L"executive gone", L"Vigil");
+                                   L"evokeCallback", L"executive gone", L"Vigil");
                            }}),
     [](const ::testing::TestParamInfo<LostConnectionCase>& info) { return std::string(info.param.name); });
 

@@ -134,7 +134,7 @@ TEST_P(FomVersionTest, ConnectsJoinsPumpsAndCleansUpWithTheVersionsModules)
     EXPECT_EQ(federate.pumpInterval(), 100);
     EmbeddedRtiTesting::clearOperationLog(); // the declaration set-up evokes too
     federate.tickOnce();
-    EXPECT_EQ(operationLog(L"evokeMultipleCallbacks").size(), 1u);
+    EXPECT_EQ(operationLog(L"evokeCallback").size(), 1u) << "one callback at a time, and none was waiting";
 
     log.clear();
     EmbeddedRtiTesting::clearOperationLog();

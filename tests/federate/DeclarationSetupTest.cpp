@@ -443,7 +443,8 @@ TEST_F(DeclarationTest, RejoinToAnotherFomStartsFromACleanCatalog)
     federate.m_fomVersion = "2026";
     connectAndJoin(federate);
     ASSERT_TRUE(federate.m_searchLightClassHandle.isValid());
-    ASSERT_TRUE(federate.m_netnMunitionWarheadTypeAvailable);
+    // (The shipped NETN_Munition, like the published one, has no WarheadType: that handle is invalid already.)
+    ASSERT_TRUE(federate.m_weaponFireMunitionTypeHandle.isValid());
     federate.cleanup();
 
     // The second FOM: entities with a NETN_Munition that has no WarheadType, and one interaction class.

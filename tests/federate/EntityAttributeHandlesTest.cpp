@@ -53,7 +53,8 @@ const EntityClassCase kEntityClasses[] = {
     // UniqueId, Callsign, EmbeddedUnitList and Activity.
     {L"HLAobjectRoot.BaseEntity.PhysicalEntity.CulturalFeature.NETN_CulturalFeature", 35, kZexVersions},
     // UniqueId and the four munition attributes fetched by name.
-    {L"HLAobjectRoot.BaseEntity.PhysicalEntity.Munition.NETN_Munition", 34, kZexVersions},
+    // The published NETN_Munition has no WarheadType, FuzeType, Quantity or RateOfFire.
+    {L"HLAobjectRoot.BaseEntity.PhysicalEntity.Munition.NETN_Munition", 30, kZexVersions},
 };
 
 std::wstring lastComponent(const std::wstring& name)

@@ -92,6 +92,14 @@ const std::wstring kMetoc = L"HLAobjectRoot.METOC_Root.EnvironmentCondition.";
 
 const std::vector<MonitoredClass>& monitoredClasses()
 {
+    const std::set<std::wstring> unusedOfAggregate = {L"IsPartOf", L"RelativeSpatial"};
+    std::set<std::wstring> unusedOfNetnAggregate = {
+        L"Status", L"SubunitList", L"ParentUnit", L"DividedUnitList", L"SourceUnit", L"EmbeddedUnitList",
+        L"HigherHeadquarters", L"Mounted", L"SymbolId", L"Echelon", L"EntityList", L"SuppliesStatus",
+        L"EquipmentStatus", L"PersonnelStatus", L"VisualSignature", L"HUMINTSignature", L"ElectronicSignature",
+        L"CombatValue", L"CoverStatus", L"CaptureStatus", L"Mission", L"Activity", L"Route", L"Destination",
+        L"WeaponsControlOrder"};
+    unusedOfNetnAggregate.insert(unusedOfAggregate.begin(), unusedOfAggregate.end());
     static const std::vector<MonitoredClass> classes = {
         {L"HLAobjectRoot.WfdExtendedAttributes", filedIn<&HlaFederate::getWfdExtendedAttributes>, {}},
         {L"HLAobjectRoot.MimicObject", filedIn<&HlaFederate::getMimicObjects>, {}},
@@ -114,10 +122,12 @@ const std::vector<MonitoredClass>& monitoredClasses()
         {kMetoc + L"Weather.TroposphereLayer.ZEX_TroposphereLayer", filedIn<&HlaFederate::getTroposphereLayers>, {}},
         {kMetoc + L"SubsurfaceLayer", filedIn<&HlaFederate::getSubsurfaceLayers>, {}},
         {kMetoc + L"SubsurfaceLayer.ZEX_SubsurfaceLayer", filedIn<&HlaFederate::getSubsurfaceLayers>, {}},
-        {L"HLAobjectRoot.BaseEntity.AggregateEntity", filedIn<&HlaFederate::getAggregates>, {}},
-        {L"HLAobjectRoot.BaseEntity.AggregateEntity.NETN_Aggregate", filedIn<&HlaFederate::getAggregates>, {}},
+        // The published aggregate classes define more than the monitor keeps.
+        {L"HLAobjectRoot.BaseEntity.AggregateEntity", filedIn<&HlaFederate::getAggregates>, unusedOfAggregate},
+        {L"HLAobjectRoot.BaseEntity.AggregateEntity.NETN_Aggregate", filedIn<&HlaFederate::getAggregates>,
+         unusedOfNetnAggregate},
         {L"HLAobjectRoot.BaseEntity.AggregateEntity.NETN_Aggregate.WfdAggregateEntity",
-         filedIn<&HlaFederate::getAggregates>, {}},
+         filedIn<&HlaFederate::getAggregates>, unusedOfNetnAggregate},
     };
     return classes;
 }

@@ -140,9 +140,9 @@ std::vector<DiscoveryCase> discoveryCases()
     std::vector<DiscoveryCase> cases = {
         {"BaseEntity", L"HLAobjectRoot.BaseEntity", "entities", "HLAobjectRoot.BaseEntity",
          {"EntityIdentifier", "EntityType"}, "BaseEntity discovered: Obj", announced(L"HLAobjectRoot.BaseEntity")},
-        entity("Platform", kPlatform, {0, 1, 2}, "Unknown object class name: " + full(kPlatform)),
+        entity("Platform", kPlatform, {0, 1, 2}, "Entity discovered by class: Obj (" + full(kPlatform) + ")"),
         // "NonHuman" holds "Human": the Human level joins in (it adds no attribute of its own).
-        entity("NonHuman", kNonHuman, {0, 1, 3, 4}, "Unknown object class name: " + full(kNonHuman)),
+        entity("NonHuman", kNonHuman, {0, 1, 3, 4}, "Entity discovered by class: Obj (" + full(kNonHuman) + ")"),
         entity("NetnSurfaceVessel", kNetnVessel, {0, 1, 2, 13},
                "NETN entity discovered by name: Obj (" + full(kNetnVessel) + ")"),
         entity("ZexSurfaceVessel", kZexVessel, {0, 1, 2, 13, 14},

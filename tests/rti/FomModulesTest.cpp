@@ -56,7 +56,8 @@ protected:
         try {
             m_rti = rti1516e::RTIambassadorFactory().createRTIambassador();
             ASSERT_TRUE(m_rti);
-            m_rti->connect(m_federateAmbassador, rti1516e::HLA_EVOKED);
+            m_rti->connect(m_federateAmbassador, rti1516e::HLA_EVOKED,
+                           QString::fromUtf8(ZEX_IN_PROCESS_DESIGNATOR).toStdWString());
             m_connected = true;
             m_rti->createFederationExecution(m_federation, paths);
             m_rti->joinFederationExecution(L"catalog", L"FomModulesTest", m_federation);
@@ -226,6 +227,9 @@ TEST_P(FomModulesTest, SubclassesKnowTheirAncestorsAttributesUnderTheSameHandles
 
 TEST_P(FomModulesTest, EntityClassesAreFoundWithoutTheRootPrefix)
 {
+    if (!ZEX_EMBEDDED_RTI)
+        GTEST_SKIP() << "skipped: other RTIs resolve a class's own name or its full path, not a path without the "
+                        "root; the federate's retry under that name is for the RTIs that do";
     for (const AlternativeClassName& names : kAlternativeClassNames) {
         const auto qualified = objectClass(names.qualified);
         ASSERT_TRUE(qualified) << text(names.qualified);

@@ -4,6 +4,7 @@
 
 #include "EmbeddedRtiTesting.h"
 #include "RTI/RTI1516.h"
+#include "RTI/NullFederateAmbassador.h"
 #include "RTI/time/HLAfloat64Time.h"
 
 #include <gtest/gtest.h>

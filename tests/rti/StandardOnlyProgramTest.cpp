@@ -1,5 +1,6 @@
 // A federate written only against the standard rti1516e headers: no test seam, no helper of this suite.
 #include "RTI/RTI1516.h"
+#include "RTI/NullFederateAmbassador.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ TEST(StandardOnlyProgram, CreatesJoinsLooksUpSubscribesResignsAndDisconnects) {
     std::unique_ptr<rti1516e::RTIambassador> rti = rti1516e::RTIambassadorFactory().createRTIambassador();
     ASSERT_NE(rti, nullptr);
     try {
-        rti->connect(federate, rti1516e::HLA_EVOKED, L"");
+        const std::string designator = ZEX_IN_PROCESS_DESIGNATOR;
+        rti->connect(federate, rti1516e::HLA_EVOKED, std::wstring(designator.begin(), designator.end()));
         try {
             rti->createFederationExecution(federation, std::vector<std::wstring>{module}, L"");
         } catch (rti1516e::FederationExecutionAlreadyExists const&) {

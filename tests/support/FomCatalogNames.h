@@ -133,8 +133,11 @@ inline const std::vector<ClassNames> kObjectClasses = {
     {L"HLAobjectRoot.BaseEntity.PhysicalEntity.Lifeform.NonHuman.NETN_NonHuman", kZexVersions, {}, {0, 1, 3, 16}},
     {L"HLAobjectRoot.BaseEntity.PhysicalEntity.CulturalFeature.NETN_CulturalFeature", kZexVersions, {},
      {0, 1, 5, 17}},
+    // The published NETN_Munition has none of these four: the federate asks and is refused.
     {L"HLAobjectRoot.BaseEntity.PhysicalEntity.Munition.NETN_Munition", kZexVersions,
-     {{L"WarheadType"}, {L"FuzeType"}, {L"Quantity"}, {L"RateOfFire"}}, {0, 1, 6, 18}},
+     {{L"WarheadType", kNoVersion}, {L"FuzeType", kNoVersion}, {L"Quantity", kNoVersion},
+      {L"RateOfFire", kNoVersion}},
+     {0, 1, 6, 18}},
 
     // Warfield extended attributes; SimEngineAddress and Markings came with the 2025 module.
     {L"HLAobjectRoot.WfdExtendedAttributes", kZexVersions,

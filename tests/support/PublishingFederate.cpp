@@ -1,6 +1,6 @@
 #include "PublishingFederate.h"
 
-#include "RTI/RTIambassadorFactory.h"
+#include "RTI/RTI1516.h"
 #include "RTI/time/HLAfloat64Time.h"
 
 #if __has_include("EmbeddedRtiTesting.h")
@@ -11,11 +11,12 @@
 using namespace rti1516e;
 
 PublishingFederate::PublishingFederate(std::wstring const& federationName, std::vector<std::wstring> const& fomModules,
-                                       std::wstring const& federateName)
+                                       std::wstring const& federateName,
+                                       std::wstring const& localSettingsDesignator)
     : m_federationName(federationName) {
     m_rti = RTIambassadorFactory().createRTIambassador();
     if (!m_rti) throw RTIinternalError(L"The RTI ambassador factory returned no ambassador");
-    m_rti->connect(*this, HLA_EVOKED);
+    m_rti->connect(*this, HLA_EVOKED, localSettingsDesignator);
     if (!fomModules.empty()) {
         try {
             m_rti->createFederationExecution(federationName, fomModules);
@@ -39,18 +40,20 @@ PublishingFederate::~PublishingFederate() {
 
 ObjectInstanceHandle PublishingFederate::registerInstance(std::wstring const& className,
                                                           std::wstring const& instanceName) {
-    ObjectClassHandle objectClass = m_rti->getObjectClassHandle(className);
-    if (m_publishedClasses.count(objectClass) == 0) {
 #ifdef PUBLISHING_FEDERATE_KNOWS_ATTRIBUTES
-        AttributeHandleSet attributes;
-        for (std::wstring const& name : EmbeddedRtiTesting::attributeNames(m_federationName, className))
-            attributes.insert(m_rti->getAttributeHandle(objectClass, name));
-        m_rti->publishObjectClassAttributes(objectClass, attributes);
+    return registerInstance(className, instanceName, EmbeddedRtiTesting::attributeNames(m_federationName, className));
 #else
-        throw RTIinternalError(L"The publishing federate needs the embedded RTI to list a class's attributes");
+    (void)instanceName;
+    throw RTIinternalError(L"Only the embedded RTI lists a class's attributes: name the attributes to publish of " +
+                           className);
 #endif
-        m_publishedClasses.insert(objectClass);
-    }
+}
+
+ObjectInstanceHandle PublishingFederate::registerInstance(std::wstring const& className,
+                                                          std::wstring const& instanceName,
+                                                          std::vector<std::wstring> const& attributeNames) {
+    publishObjectClass(className, attributeNames);
+    ObjectClassHandle objectClass = m_rti->getObjectClassHandle(className);
 
     if (!instanceName.empty()) {
         m_reservations.erase(instanceName);
@@ -65,6 +68,16 @@ ObjectInstanceHandle PublishingFederate::registerInstance(std::wstring const& cl
                                                          : m_rti->registerObjectInstance(objectClass, instanceName);
     m_instances[instance].objectClass = objectClass;
     return instance;
+}
+
+void PublishingFederate::publishObjectClass(std::wstring const& className,
+                                            std::vector<std::wstring> const& attributeNames) {
+    ObjectClassHandle objectClass = m_rti->getObjectClassHandle(className);
+    if (m_publishedClasses.count(objectClass) != 0) return;
+    AttributeHandleSet attributes;
+    for (std::wstring const& name : attributeNames) attributes.insert(m_rti->getAttributeHandle(objectClass, name));
+    m_rti->publishObjectClassAttributes(objectClass, attributes);
+    m_publishedClasses.insert(objectClass);
 }
 
 AttributeHandleValueMap PublishingFederate::encode(ObjectInstanceHandle instance, Values const& attributes) {

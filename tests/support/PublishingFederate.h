@@ -10,8 +10,9 @@
 // federate only when it evokes: evoke() answers each with the last values it sent for those attributes.
 #pragma once
 
+// RTI1516.h first: some RTIs' RTIambassador.h uses std::unique_ptr without including <memory>.
+#include "RTI/RTI1516.h"
 #include "RTI/NullFederateAmbassador.h"
-#include "RTI/RTIambassador.h"
 
 #include <map>
 #include <memory>
@@ -24,11 +25,13 @@ public:
     // Attribute or parameter name -> encoded value.
     using Values = std::map<std::wstring, rti1516e::VariableLengthData>;
 
-    // Connects and joins the federation execution as federateName. With fomModules it first creates the
-    // execution from them (an execution that already exists is joined as it is). Throws the RTI's exceptions.
+    // Connects (to the RTI the designator names; empty: the RTI's default) and joins the federation execution
+    // as federateName. With fomModules it first creates the execution from them (an execution that already
+    // exists is joined as it is). Throws the RTI's exceptions.
     explicit PublishingFederate(std::wstring const& federationName,
                                 std::vector<std::wstring> const& fomModules = std::vector<std::wstring>(),
-                                std::wstring const& federateName = L"PublishingFederate");
+                                std::wstring const& federateName = L"PublishingFederate",
+                                std::wstring const& localSettingsDesignator = std::wstring());
     // Resigns, deleting every instance it still has, and disconnects.
     ~PublishingFederate() override;
     PublishingFederate(PublishingFederate const&) = delete;
@@ -41,6 +44,14 @@ public:
     // when one is given (reserving it first). Every attribute of the class is published and owned.
     rti1516e::ObjectInstanceHandle registerInstance(std::wstring const& className,
                                                     std::wstring const& instanceName = L"");
+    // The same on any RTI: the class is published with the attributes named (at the first registration of the
+    // class; later registrations of it publish nothing more).
+    rti1516e::ObjectInstanceHandle registerInstance(std::wstring const& className, std::wstring const& instanceName,
+                                                    std::vector<std::wstring> const& attributes);
+    // Publishes the class with the attributes named, or the interaction class, ahead of the first registration or
+    // send (an RTI whose federates live in separate processes tells subscribers of a publication a moment later).
+    void publishObjectClass(std::wstring const& className, std::vector<std::wstring> const& attributes);
+    void publishInteraction(std::wstring const& interactionClassName) { publishedInteraction(interactionClassName); }
     void update(rti1516e::ObjectInstanceHandle instance, Values const& attributes,
                 rti1516e::VariableLengthData const& tag = rti1516e::VariableLengthData());
     // The same with an HLAfloat64Time time stamp: subscribers get the timed reflect callback.
