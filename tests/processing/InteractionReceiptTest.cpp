@@ -263,9 +263,9 @@ TEST_F(InteractionReceiptTest, EachClassArrivesAsItsSignalWithTheDecodedRecordAn
          "EncodedAudioRadioSignal",
          on<EncodedAudioRadioSignalData>(
              [](const EncodedAudioRadioSignalData& r) { EXPECT_TRUE(r.audioData.sampleData.empty()); })},
-        {"a parameter of the radio signal base class is not read for encoded audio",
+        {"encoded audio carries no radio index (the published class has none)",
          L"RadioSignal.EncodedAudioRadioSignal",
-         {{L"HostRadioIndex", WireWriter().cString("R9").data()}, {L"AudioData", WireWriter().zeros(24).data()}},
+         {{L"AudioData", WireWriter().zeros(24).data()}},
          {"encodedAudioRadioSignalReceived", "log: Received EncodedAudioRadioSignal interaction"},
          "EncodedAudioRadioSignal",
          on<EncodedAudioRadioSignalData>(
@@ -544,7 +544,7 @@ TEST_F(InteractionReceiptTest, AClassWithoutAStoredHandleIsLoggedAsUnknown)
 {
     m_monitor->subscribeInteraction(L"HLAinteractionRoot.RadioSignal");
     const auto handle = m_monitor->rti().getInteractionClassHandle(L"HLAinteractionRoot.RadioSignal");
-    EXPECT_EQ(receive(L"RadioSignal", {{L"HostRadioIndex", WireWriter().cString("R1").data()}}),
+    EXPECT_EQ(receive(L"RadioSignal", {}),
               (std::vector<std::string>{"log: Received unknown interaction class handle: " +
                                         toUtf8(handle.toString())}));
     EXPECT_TRUE(m_recorder->records().empty());
