@@ -92,8 +92,8 @@ std::size_t utf8CutLength(const std::string& text, std::size_t limit)
 void AttributeHistoryTracker::SlotRing::push_back(const Slot& slot)
 {
     if (count_ == slots_.size()) {
-        // Up to the most a history holds between two count prunes, then doubling for larger caller limits.
-        constexpr std::size_t kUsualLimit = kMaxEntries + kPruneEvery - 1;
+        // Up to the most a history holds before a count prune, then doubling for larger caller limits.
+        constexpr std::size_t kUsualLimit = kMaxEntries + kPruneEvery;
         const std::size_t capacity = slots_.size();
         std::size_t grown = capacity < 16 ? 16 : capacity * 2;
         if (capacity < kUsualLimit && grown > kUsualLimit)

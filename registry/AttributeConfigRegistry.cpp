@@ -238,7 +238,7 @@ bool AttributeConfigRegistry::applyConfiguredValue(EntityData& entity, const std
         std::copy(velocity, velocity + 3, std::begin(entity.velocity));
         std::copy(orientation, orientation + 3, std::begin(entity.orientation));
         after();
-        logChange(entity, config, oldText, formatSpatialPosition(entity), shownAfter);
+        logChange(entity, config, oldText, shownAfter, shownAfter);
         for (const auto& [moved, before] : {std::make_pair(velocityConfig, &velocityBefore),
                                             std::make_pair(orientationConfig, &orientationBefore)}) {
             if (moved == nullptr) continue;
