@@ -35,7 +35,8 @@ std::int64_t ageCutoff(std::int64_t now, double maxAgeSeconds)
 
 // Drops the samples older than start. Samples arrive in time order, so they leave from the front; only a clock
 // that stepped back leaves an older sample behind a newer one, and it goes once it reaches the front.
-void dropSamplesBefore(std::vector<UpdateSample>& history, std::int64_t start)
+template <typename Samples>
+void dropSamplesBefore(Samples& history, std::int64_t start)
 {
     auto firstKept = history.begin();
     while (firstKept != history.end() && firstKept->time < start)
@@ -625,20 +626,22 @@ void TenSecondWindowRule::recordUpdate(std::vector<UpdateSample>& history, std::
     dropSamplesBefore(history, windowStart(now, kWindowTicks));
 }
 
-void TenSecondWindowRule::recordUpdateAboveCount(std::vector<UpdateSample>& history, std::uint64_t bytes,
-                                                 std::size_t maxSamples)
+template <typename Samples>
+void TenSecondWindowRule::recordUpdateAboveCount(Samples& history, std::uint64_t bytes, std::size_t maxSamples)
 {
     history.push_back({Clock::nowTicks(), bytes});
     if (history.size() > maxSamples)
         dropSamplesBefore(history, windowStart(Clock::nowTicks(), kWindowTicks));
 }
 
-void TenSecondWindowRule::pruneUpdateHistory(std::vector<UpdateSample>& history)
+template <typename Samples>
+void TenSecondWindowRule::pruneUpdateHistory(Samples& history)
 {
     dropSamplesBefore(history, windowStart(Clock::nowTicks(), kWindowTicks));
 }
 
-double TenSecondWindowRule::bytesPerSecond(const std::vector<UpdateSample>& history)
+template <typename Samples>
+double TenSecondWindowRule::bytesPerSecond(const Samples& history)
 {
     const std::int64_t start = windowStart(Clock::nowTicks(), kWindowTicks);
     std::uint64_t sum = 0;
@@ -648,7 +651,8 @@ double TenSecondWindowRule::bytesPerSecond(const std::vector<UpdateSample>& hist
     return static_cast<double>(sum) / 10.0;
 }
 
-double TenSecondWindowRule::updatesPerSecond(const std::vector<UpdateSample>& history)
+template <typename Samples>
+double TenSecondWindowRule::updatesPerSecond(const Samples& history)
 {
     const std::int64_t start = windowStart(Clock::nowTicks(), kWindowTicks);
     std::size_t count = 0;
@@ -657,6 +661,15 @@ double TenSecondWindowRule::updatesPerSecond(const std::vector<UpdateSample>& hi
             ++count;
     return static_cast<double>(count) / 10.0;
 }
+
+template void TenSecondWindowRule::recordUpdateAboveCount(UpdateSamples&, std::uint64_t, std::size_t);
+template void TenSecondWindowRule::recordUpdateAboveCount(UpdateSampleQueue&, std::uint64_t, std::size_t);
+template void TenSecondWindowRule::pruneUpdateHistory(UpdateSamples&);
+template void TenSecondWindowRule::pruneUpdateHistory(UpdateSampleQueue&);
+template double TenSecondWindowRule::bytesPerSecond(const UpdateSamples&);
+template double TenSecondWindowRule::bytesPerSecond(const UpdateSampleQueue&);
+template double TenSecondWindowRule::updatesPerSecond(const UpdateSamples&);
+template double TenSecondWindowRule::updatesPerSecond(const UpdateSampleQueue&);
 
 void SixtySecondSpanRule::recordUpdate(std::vector<UpdateSample>& history, std::int64_t& lastUpdateTime,
                                        std::uint64_t bytes)

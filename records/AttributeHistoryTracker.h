@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -264,9 +265,13 @@ void AttributeHistoryTracker::forEachHistoryEntry(Visit&& visit) const
 // The three update-rate rules that the record kinds share. Each works on a record's updateHistory (and, where
 // the rule says so, its lastUpdateTime and stored rates) and reads the clock afresh in every call. Samples arrive
 // in time order, so the old ones leave from the front.
+// EntityData keeps its samples in a deque: above 100 updates a second its window drops a sample on every
+// update, which a vector would pay for by moving the thousand others.
 using UpdateSamples = std::vector<UpdateSample>;
+using UpdateSampleQueue = std::deque<UpdateSample>;
 
-// Rates over the samples of the last 10 s; a sample exactly 10 s old still counts.
+// Rates over the samples of the last 10 s; a sample exactly 10 s old still counts. The functions templated on
+// Samples take an UpdateSamples or an UpdateSampleQueue.
 struct TenSecondWindowRule
 {
     static constexpr std::int64_t kWindowTicks = 100000000;
@@ -274,10 +279,14 @@ struct TenSecondWindowRule
     // Appends {now, bytes} and drops samples older than 10 s. lastUpdateTime is the caller's (touch).
     static void recordUpdate(UpdateSamples& history, std::uint64_t bytes);
     // EntityData's variant: old samples are dropped only once the history holds more than maxSamples.
-    static void recordUpdateAboveCount(UpdateSamples& history, std::uint64_t bytes, std::size_t maxSamples);
-    static void pruneUpdateHistory(UpdateSamples& history);
-    static double bytesPerSecond(const UpdateSamples& history);
-    static double updatesPerSecond(const UpdateSamples& history);
+    template <typename Samples>
+    static void recordUpdateAboveCount(Samples& history, std::uint64_t bytes, std::size_t maxSamples);
+    template <typename Samples>
+    static void pruneUpdateHistory(Samples& history);
+    template <typename Samples>
+    static double bytesPerSecond(const Samples& history);
+    template <typename Samples>
+    static double updatesPerSecond(const Samples& history);
 };
 
 // Rates over the span from the oldest sample kept (at most 60 s old) to now.
