@@ -665,9 +665,9 @@ protected:
     // m_attributeNames (and whenever that map has grown since).
     struct EntityAttributeRoute
     {
-        std::string name;                     // registry key; the Spatial keys as "Spatial_Position"
+        std::string name;                        // registry key; the Spatial keys as "Spatial_Position"
         const AttributeConfig* config = nullptr; // the registry's record, null for a name it does not know
-        std::uint64_t handleHash = 0;         // fnv1a64 of the attribute handle's text
+        std::uint64_t handleHash = 0;            // fnv1a64 of the attribute handle's text
         bool lifeformOnly = false;
         bool reportsMessages = false;
     };

@@ -147,8 +147,9 @@ public:
             const std::string type = entity.objectTypeName();
             std::string previous[4];
             for (std::size_t n = 0; n < AttributeHistoryTracker::kMaxEntries / 4; ++n) {
-                const std::string texts[4] = {"X: " + std::to_string(4027000 + n % 16) + ".50, Y: 307123.25, Z: 4919000.75",
-                                              "U" + std::to_string(n % 1000) + "-" + std::to_string(n % 16),
+                const std::string position =
+                    "X: " + std::to_string(4027000 + n % 16) + ".50, Y: 307123.25, Z: 4919000.75";
+                const std::string texts[4] = {position, "U" + std::to_string(n % 1000) + "-" + std::to_string(n % 16),
                                               damage[n % 4], n % 2 ? "ON" : "OFF"};
                 for (int a = 0; a < 4; ++a) {
                     entity.recordAttributeChange(names[a], type, previous[a], texts[a], m_handleHashes[a], 24, false);
@@ -295,6 +296,7 @@ void Discovery(benchmark::State& state)
             static_cast<double>(statusKilobytes("VmRSS") - registered) / entities;
         state.counters["kB_per_entity_with_publisher"] =
             static_cast<double>(statusKilobytes("VmRSS") - start) / entities;
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * entities);
 }
