@@ -29,6 +29,14 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// The library's temporary buffers (stable_sort) come from here and go back through the delete below.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    if (g_counting)
+        g_allocated += size;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
 void operator delete(void* memory) noexcept
 {
     std::free(memory);
