@@ -20,6 +20,7 @@ std::string formationName(std::uint32_t code);
 // each aggregate attribute, mostly as display text. Update rates follow the ten-second window, trimmed only
 // by recordUpdate; readers compute rates from updateHistory themselves.
 struct AggregateData : public StampedRecordFrame {
+    UpdateSamples updateHistory;
     AggregateData();
     ~AggregateData() override;
 

@@ -101,6 +101,7 @@ struct EntityData : public StampedRecordFrame, public EnumerationMappingSlot
     // Oldest first, at most kMaxChangeLog. A deque: once full, every logged change drops the oldest entry, and a
     // vector would move the other 999 each time (the reflection hot path logs several changes per update).
     std::deque<AttributeChange> changeLog;
+    UpdateSampleQueue updateHistory;
 
     // Keeps the newest kMaxChangeLog changes.
     void logAttributeChange(const std::string& attributeName, const std::string& oldValue,

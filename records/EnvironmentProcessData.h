@@ -21,6 +21,7 @@ struct EnvironmentTypeValue {
 // The last reflected state of one EnvironmentProcess instance. Most attributes are kept as the raw reflected
 // bytes and turned into text only when shown, so a malformed value is stored as it came.
 struct EnvironmentProcessData : public RecordFrame {
+    UpdateSamples updateHistory;
     EnvironmentProcessData();
     ~EnvironmentProcessData() override;
 

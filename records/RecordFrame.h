@@ -22,7 +22,7 @@ struct RecordFrame : public AttributeHistoryTracker
     bool removed = false;
     std::int64_t lastUpdateTime = 0; // ticks
     std::int64_t removalTime = 0;
-    std::vector<UpdateSample> updateHistory;
+    // The update samples (updateHistory) are declared by each kind's frame: a vector, or EntityData's deque.
 
 protected:
     RecordFrame() = default;
@@ -55,6 +55,8 @@ struct EnumerationMappingSlot
 // left to touch().
 struct TenSecondWindowFrame : public StampedRecordFrame
 {
+    UpdateSamples updateHistory;
+
     void recordUpdate(std::uint64_t bytes);
     void pruneUpdateHistory();
     double bytesPerSecond() const;
@@ -69,6 +71,8 @@ protected:
 template <std::size_t MinimumSamples>
 struct SixtySecondSpanFrame : public StampedRecordFrame
 {
+    UpdateSamples updateHistory;
+
     void recordUpdate(std::uint64_t bytes) { SixtySecondSpanRule::recordUpdate(updateHistory, lastUpdateTime, bytes); }
     void pruneUpdateHistory() { SixtySecondSpanRule::pruneUpdateHistory(updateHistory); }
     // Both prune first.
@@ -83,6 +87,8 @@ protected:
 // (StoredRateRule). lastUpdateTime, creationTime and removalTime all start at the construction time.
 struct EnvironmentLayerFrame : public RecordFrame
 {
+    UpdateSamples updateHistory;
+
     // Sets lastUpdateTime, appends {now, bytes}, keeps the last 10 s and stores the two rates of that window.
     void recordUpdate(std::uint64_t bytes);
     // Drops samples older than 10 s; the stored rates stay.

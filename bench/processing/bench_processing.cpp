@@ -6,13 +6,19 @@
 //   Rate/EndToEnd     also times the publisher's updates.
 //   Memory            runs 4,000,000 reflections and reports the resident memory after each million and the
 //                     peak after the first; the histories fill at 10,000 entries per entity (2,500 rounds).
+//                     Per entity: kB after discovery and kB per busy entity (history at its limit).
+//   SteadyState/N     MonitorOnly with N entities whose histories were filled to 10,000 entries first, so every
+//                     reflection also pays for the prunes.
+//   Discovery/N       the pump discovering N registered instances; reports microseconds and kB per entity.
 //
 // Items are entity reflections; the "attributes" counter is reflected attributes per second.
 #include "PublishingFederate.h"
 #include "WireWriter.h"
 
+#include "federate/FederateText.h"
 #include "federate/HlaEvolvedFederate.h"
 #include "records/EntityData.h"
+#include "records/NameHash.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +36,7 @@
 
 namespace {
 
-constexpr int kEntities = 1000;
+constexpr int kDefaultEntities = 1000;
 constexpr int kAttributesPerUpdate = 4;
 constexpr int kVariants = 16; // value sets cycled through, so that consecutive rounds always differ
 
@@ -66,7 +72,9 @@ WireWriter spatial(int variant, int entity)
 class Exercise
 {
 public:
-    Exercise()
+    // entities: instances registered and discovered; updates: false leaves the rounds unprepared (discovery only).
+    explicit Exercise(int entities = kDefaultEntities, bool updates = true)
+        : kEntities(entities)
     {
         static int argc = 1;
         static char name[] = "bench_processing";
@@ -93,6 +101,8 @@ public:
         const std::wstring platform = L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform";
         for (int i = 0; i < kEntities; ++i)
             m_entities.push_back(m_publisher->registerInstance(platform, L"P" + std::to_wstring(i)));
+        if (!updates)
+            return;
         auto& rti = m_publisher->rti();
         const auto platformClass = rti.getObjectClassHandle(platform);
         const auto spatialHandle = rti.getAttributeHandle(platformClass, L"Spatial");
@@ -110,13 +120,43 @@ public:
             }
             m_values.push_back(std::move(round));
         }
-        // Discoveries, requests for current values and their answers.
+        discover();
+        m_handleHashes = {fnv1a64(toUtf8(spatialHandle.toString())), fnv1a64(toUtf8(marking.toString())),
+                          fnv1a64(toUtf8(damage.toString())), fnv1a64(toUtf8(powerPlant.toString()))};
+    }
+
+    // Discoveries, requests for current values and their answers.
+    void discover()
+    {
         for (int i = 0; i < 4; ++i) {
             pumpUntilQuiet();
             m_publisher->evoke();
         }
-        if (static_cast<int>(m_monitor.getEntities().size()) != kEntities)
-            throw std::runtime_error("not every entity was discovered");
+        while (static_cast<int>(m_monitor.getEntities().size()) < kEntities)
+            m_monitor.pumpOnce();
+    }
+
+    // Brings every entity's history to its limit with entries like those the rounds record (same names, class
+    // and handles; a position text, a marking, a damage state and a flag), so that the rounds run at steady state.
+    void fillHistories()
+    {
+        static const char* const names[] = {"Spatial_Position", "Marking", "DamageState", "PowerPlantOn"};
+        static const char* const damage[] = {"NoDamage", "SlightDamage", "ModerateDamage", "Destroyed"};
+        for (const auto& held : m_monitor.getEntities()) {
+            EntityData& entity = *held.second;
+            const std::string type = entity.objectTypeName();
+            std::string previous[4];
+            for (std::size_t n = 0; n < AttributeHistoryTracker::kMaxEntries / 4; ++n) {
+                const std::string position =
+                    "X: " + std::to_string(4027000 + n % 16) + ".50, Y: 307123.25, Z: 4919000.75";
+                const std::string texts[4] = {position, "U" + std::to_string(n % 1000) + "-" + std::to_string(n % 16),
+                                              damage[n % 4], n % 2 ? "ON" : "OFF"};
+                for (int a = 0; a < 4; ++a) {
+                    entity.recordAttributeChange(names[a], type, previous[a], texts[a], m_handleHashes[a], 24, false);
+                    previous[a] = texts[a];
+                }
+            }
+        }
     }
 
     ~Exercise()
@@ -145,6 +185,7 @@ public:
     }
 
     long long reflections() const { return m_reflections; }
+    std::size_t discovered() const { return m_monitor.getEntities().size(); }
 
 private:
     void pumpUntilQuiet()
@@ -153,6 +194,8 @@ private:
             m_monitor.pumpOnce();
     }
 
+    const int kEntities;
+    std::vector<std::uint64_t> m_handleHashes;
     QTemporaryDir m_dir;
     QString m_previousDir;
     Monitor m_monitor;
@@ -173,8 +216,10 @@ void setRates(benchmark::State& state, long long reflections)
 void Memory(benchmark::State& state)
 {
     for (auto _ : state) {
+        const long start = statusKilobytes("VmRSS");
         Exercise exercise;
         const long before = statusKilobytes("VmRSS");
+        state.counters["kB_per_entity_after_discovery"] = static_cast<double>(before - start) / kDefaultEntities;
         for (int million = 1; million <= 4; ++million) {
             for (int round = 0; round < 1000; ++round) {
                 exercise.publishRound();
@@ -185,6 +230,8 @@ void Memory(benchmark::State& state)
                 state.counters["peak_MB_after_1M"] = statusKilobytes("VmHWM") / 1024.0;
         }
         state.counters["rss_MB_before"] = before / 1024.0;
+        state.counters["kB_per_busy_entity"] =
+            static_cast<double>(statusKilobytes("VmRSS") - before) / kDefaultEntities;
         setRates(state, exercise.reflections());
     }
 }
@@ -213,10 +260,54 @@ void EndToEnd(benchmark::State& state)
     setRates(state, reflections);
 }
 
+void SteadyState(benchmark::State& state)
+{
+    Exercise exercise(static_cast<int>(state.range(0)));
+    exercise.fillHistories();
+    for (int round = 0; round < 2; ++round) {
+        exercise.publishRound();
+        exercise.pumpRound();
+    }
+    long long reflections = 0;
+    for (auto _ : state) {
+        exercise.publishRound();
+        const auto start = std::chrono::steady_clock::now();
+        reflections += exercise.pumpRound();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    setRates(state, reflections);
+}
+
+void Discovery(benchmark::State& state)
+{
+    const int entities = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const long start = statusKilobytes("VmRSS");
+        Exercise exercise(entities, false);
+        const long registered = statusKilobytes("VmRSS");
+        state.ResumeTiming();
+        const auto began = std::chrono::steady_clock::now();
+        exercise.discover();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        state.PauseTiming();
+        state.counters["us_per_entity"] = seconds * 1e6 / entities;
+        state.counters["kB_per_entity_monitor"] =
+            static_cast<double>(statusKilobytes("VmRSS") - registered) / entities;
+        state.counters["kB_per_entity_with_publisher"] =
+            static_cast<double>(statusKilobytes("VmRSS") - start) / entities;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * entities);
+}
+
 // The memory run goes first, so its peak is not an earlier benchmark's.
 BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(MonitorOnly)->Name("Rate/MonitorOnly")->UseManualTime()->MinTime(5.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(EndToEnd)->Name("Rate/EndToEnd")->MinTime(5.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(SteadyState)->Name("SteadyState")->Arg(1000)->Arg(10000)->UseManualTime()->MinTime(5.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Discovery)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
