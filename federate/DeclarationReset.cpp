@@ -362,4 +362,5 @@ void HlaFederate::resetDeclarationState()
 
     m_attributeHandleCache.clear();
     m_attributeNames.clear();
+    m_entityAttributeRoutes.clear();
 }

@@ -15,11 +15,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 class QTimer;
 
 class AttributeHistoryTracker;
+struct AttributeConfig;
 struct EntityData;
 struct WfdExtendedAttributesData;
 struct MimicObjectData;
@@ -272,6 +274,8 @@ protected:
     // The entity path's step for one reflected attribute, and the value texts it records.
     void handleBaseEntityAttributeUpdate(rti1516e::ObjectInstanceHandle instance,
                                          rti1516e::AttributeHandle attribute, const rti1516e::VariableLengthData& value);
+    void reflectEntityAttribute(EntityData& entity, rti1516e::AttributeHandle attribute,
+                                const rti1516e::VariableLengthData& value);
     std::string getEntityAttributeValue(const EntityData& entity, const std::string& configName) const;
 
 protected:
@@ -659,6 +663,30 @@ protected:
 
     std::map<std::pair<rti1516e::ObjectClassHandle, rti1516e::AttributeHandle>, std::string> m_attributeNames;
     std::map<std::pair<rti1516e::ObjectClassHandle, std::string>, rti1516e::AttributeHandle> m_attributeHandleCache;
+
+    // What the entity path found for one (class, attribute) pair; filled on first use, emptied with
+    // m_attributeNames (and whenever that map has grown since).
+    struct EntityAttributeRoute
+    {
+        std::string name;                     // registry key; the Spatial keys as "Spatial_Position"
+        const AttributeConfig* config = nullptr; // the registry's record, null for a name it does not know
+        std::uint64_t handleHash = 0;         // fnv1a64 of the attribute handle's text
+        bool lifeformOnly = false;
+        bool reportsMessages = false;
+    };
+    struct HandlePairHash
+    {
+        std::size_t operator()(const std::pair<rti1516e::ObjectClassHandle, rti1516e::AttributeHandle>& key) const
+        {
+            return static_cast<std::size_t>(key.first.hash()) * 1000003u ^ static_cast<std::size_t>(key.second.hash());
+        }
+    };
+    std::unordered_map<std::pair<rti1516e::ObjectClassHandle, rti1516e::AttributeHandle>, EntityAttributeRoute,
+                       HandlePairHash>
+        m_entityAttributeRoutes;
+    std::size_t m_entityAttributeRoutesNames = 0; // size of m_attributeNames when the routes were filled
+    const EntityAttributeRoute* entityAttributeRoute(rti1516e::ObjectClassHandle objectClass,
+                                                     rti1516e::AttributeHandle attribute);
 };
 
 Q_DECLARE_METATYPE(std::shared_ptr<WeaponFireData>)

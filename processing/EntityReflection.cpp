@@ -160,69 +160,113 @@ std::string HlaFederate::getEntityAttributeValue(const EntityData& entity, const
     return text;
 }
 
+const HlaFederate::EntityAttributeRoute* HlaFederate::entityAttributeRoute(rti1516e::ObjectClassHandle objectClass,
+                                                                        rti1516e::AttributeHandle attribute)
+{
+    // The name map only grows between two resets; a grown map may name a pair that was unknown before.
+    if (m_entityAttributeRoutesNames != m_attributeNames.size()) {
+        m_entityAttributeRoutes.clear();
+        m_entityAttributeRoutesNames = m_attributeNames.size();
+    }
+    const auto key = std::make_pair(objectClass, attribute);
+    const auto found = m_entityAttributeRoutes.find(key);
+    if (found != m_entityAttributeRoutes.end())
+        return &found->second;
+
+    // Unknown names are looked up afresh each time: the lookup reports a damaged map on every update.
+    std::string name = findAttributeConfig(objectClass, attribute);
+    if (name.empty())
+        return nullptr;
+    // The name map may hold any of the three Spatial keys for the one FOM attribute (the last one collected
+    // wins); only the position key decodes and stores the whole record.
+    if (isSpatialKey(name))
+        name = kSpatialPosition;
+    EntityAttributeRoute route;
+    route.config = AttributeConfigRegistry::getInstance().getConfiguration(name);
+    route.handleHash = fnv1a64(toUtf8(attribute.toString()));
+    route.lifeformOnly = isLifeformOnly(name);
+    route.reportsMessages = reportsDecoderMessages(name);
+    route.name = std::move(name);
+    return &m_entityAttributeRoutes.emplace(key, std::move(route)).first->second;
+}
+
 void HlaFederate::handleBaseEntityAttributeUpdate(rti1516e::ObjectInstanceHandle instance,
                                                   rti1516e::AttributeHandle attribute,
                                                   const rti1516e::VariableLengthData& value)
 {
     const auto entity = getOrCreateEntity(instance);
-    std::string name = findAttributeConfig(entity->classHandle, attribute);
+    reflectEntityAttribute(*entity, attribute, value);
+}
 
-    if (name.empty()) {
+void HlaFederate::reflectEntityAttribute(EntityData& entity, rti1516e::AttributeHandle attribute,
+                                         const rti1516e::VariableLengthData& value)
+{
+    const EntityAttributeRoute* route = entityAttributeRoute(entity.classHandle, attribute);
+    if (route == nullptr) {
         const std::string handleText = toUtf8(attribute.toString());
         try {
-            entity->recordAttributeChange("Entity_UnknownAttr_" + handleText, entity->objectTypeName(),
-                                          "[Previous value not tracked]", unknownEntityValueText(value),
-                                          fnv1a64(handleText), value.size(), false);
+            entity.recordAttributeChange("Entity_UnknownAttr_" + handleText, entity.objectTypeName(),
+                                         "[Previous value not tracked]", unknownEntityValueText(value),
+                                         fnv1a64(handleText), value.size(), false);
         } catch (...) {
         }
         emit debugMessage(QString("Unknown attribute handle %1 received for entity %2 (tracked in history)")
-                              .arg(QString::fromStdString(handleText), QString::fromStdString(entity->instanceName)));
+                              .arg(QString::fromStdString(handleText), QString::fromStdString(entity.instanceName)));
         return;
     }
+    const std::string& name = route->name;
 
-    // The name map may hold any of the three Spatial keys for the one FOM attribute (the last one collected
-    // wins); only the position key decodes and stores the whole record.
-    if (isSpatialKey(name))
-        name = kSpatialPosition;
-
-    if (isLifeformOnly(name) && !contains(entity->className, "Lifeform") && !contains(entity->className, "Human"))
+    if (route->lifeformOnly && !contains(entity.className, "Lifeform") && !contains(entity.className, "Human"))
         return;
 
+    // The getter's text before and after is both the history's and the change log's; a text the registry
+    // cannot give is shown as "[Unknown:...]".
+    const auto shown = [&](std::string& raw) -> std::string {
+        try {
+            raw = route->config && route->config->getter ? route->config->getter(entity) : std::string();
+        } catch (...) {
+            raw = "ERROR";
+        }
+        return raw.empty() ? "[Unknown:" + name + "]" : raw;
+    };
+    std::string before;
     std::string oldText;
     try {
-        oldText = getEntityAttributeValue(*entity, name);
+        oldText = shown(before);
     } catch (...) {
         oldText = "[Error capturing old value]";
     }
 
-    const auto messagesOf = [this](const std::string& heldName) -> AttributeErrorCallback {
-        if (!reportsDecoderMessages(heldName))
-            return AttributeErrorCallback();
-        return [this](const std::string& message) { emit debugMessage(QString::fromStdString(message)); };
-    };
+    AttributeErrorCallback messages;
+    if (route->reportsMessages)
+        messages = [this](const std::string& message) { emit debugMessage(QString::fromStdString(message)); };
 
-    AttributeConfigRegistry& registry = AttributeConfigRegistry::getInstance();
-    if (!registry.applyAttributeValue(*entity, name, value, messagesOf(name))) {
+    std::string after;
+    const bool applied =
+        route->config
+            ? AttributeConfigRegistry::getInstance().applyConfiguredValue(entity, name, *route->config, value,
+                                                                          messages, before, after)
+            : false;
+    if (!applied) {
+        if (!route->config && messages)
+            messages("No configuration found for attribute: " + name);
         emit debugMessage(QString("Failed to update attribute %1 for entity %2")
-                              .arg(QString::fromStdString(name), QString::fromStdString(entity->instanceName)));
+                              .arg(QString::fromStdString(name), QString::fromStdString(entity.instanceName)));
         return;
     }
 
     std::string newText;
     try {
-        newText = getEntityAttributeValue(*entity, name);
+        newText = after.empty() ? "[Unknown:" + name + "]" : std::move(after);
     } catch (...) {
         newText = "[Error capturing new value]";
     }
     try {
-        entity->recordAttributeChange(name, entity->objectTypeName(), oldText, newText,
-                                      fnv1a64(toUtf8(attribute.toString())), value.size(), false);
+        // EntityData's objectTypeName() without the copy.
+        static const std::string kEntityType("Entity");
+        entity.recordAttributeChange(name, entity.className.empty() ? kEntityType : entity.className, oldText,
+                                     newText, route->handleHash, value.size(), false);
     } catch (...) {
-    }
-
-    if (name == kSpatialPosition) {
-        registry.applyAttributeValue(*entity, "Spatial_Velocity", value, messagesOf(kSpatialPosition));
-        registry.applyAttributeValue(*entity, "Spatial_Orientation", value, messagesOf(kSpatialPosition));
     }
 }
 
@@ -232,7 +276,7 @@ void HlaFederate::reflectEntity(rti1516e::ObjectInstanceHandle instance, const A
 {
     const auto entity = getOrCreateEntity(instance);
     for (const auto& attribute : values)
-        handleBaseEntityAttributeUpdate(instance, attribute.first, attribute.second);
+        reflectEntityAttribute(*entity, attribute.first, attribute.second);
     reflection::stampAndAnnounce(*this, *entity, values, &HlaFederate::entityUpdated, m_instanceClassNames, instance,
                                  "BaseEntity");
 }

@@ -3,6 +3,7 @@
 #include "records/Clock.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -32,19 +33,163 @@ std::int64_t ageCutoff(std::int64_t now, double maxAgeSeconds)
     return cutoff;
 }
 
+// Drops the samples older than start. Samples arrive in time order, so they leave from the front; only a clock
+// that stepped back leaves an older sample behind a newer one, and it goes once it reaches the front.
 void dropSamplesBefore(std::vector<UpdateSample>& history, std::int64_t start)
 {
-    history.erase(std::remove_if(history.begin(), history.end(),
-                                 [start](const UpdateSample& s) { return s.time < start; }),
-                  history.end());
+    auto firstKept = history.begin();
+    while (firstKept != history.end() && firstKept->time < start)
+        ++firstKept;
+    if (firstKept != history.begin())
+        history.erase(history.begin(), firstKept);
+}
+
+std::size_t leb128Size(std::uint64_t value)
+{
+    std::size_t size = 1;
+    while (value >= 0x80) {
+        value >>= 7;
+        ++size;
+    }
+    return size;
+}
+
+char* writeLeb128(char* out, std::uint64_t value)
+{
+    while (value >= 0x80) {
+        *out++ = static_cast<char>((value & 0x7F) | 0x80);
+        value >>= 7;
+    }
+    *out++ = static_cast<char>(value);
+    return out;
+}
+
+std::uint64_t readLeb128(const char*& in)
+{
+    std::uint64_t value = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*in++);
+        value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0)
+            return value;
+    }
+}
+
+// The start of text cut to at most limit bytes without splitting a UTF-8 sequence.
+std::size_t utf8CutLength(const std::string& text, std::size_t limit)
+{
+    std::size_t length = limit;
+    // Back over continuation bytes (10xxxxxx) to the lead byte of the sequence that would be split.
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    return length;
 }
 
 } // namespace
 
-AttributeHistoryTracker::AttributeHistoryTracker()
+// ---- storage ------------------------------------------------------------------------------------------------
+
+void AttributeHistoryTracker::SlotRing::push_back(const Slot& slot)
 {
-    history_.reserve(kPruneEvery);
+    if (count_ == slots_.size()) {
+        // Up to the most a history holds between two count prunes, then doubling for larger caller limits.
+        constexpr std::size_t kUsualLimit = kMaxEntries + kPruneEvery - 1;
+        const std::size_t capacity = slots_.size();
+        std::size_t grown = capacity < 16 ? 16 : capacity * 2;
+        if (capacity < kUsualLimit && grown > kUsualLimit)
+            grown = kUsualLimit;
+        std::vector<Slot> larger;
+        larger.reserve(grown);
+        for (std::size_t i = 0; i < count_; ++i)
+            larger.push_back((*this)[i]);
+        larger.resize(grown);
+        slots_.swap(larger);
+        head_ = 0;
+    }
+    slots_[wrap(head_ + count_)] = slot;
+    ++count_;
 }
+
+void AttributeHistoryTracker::SlotRing::dropFront(std::size_t count)
+{
+    count = std::min(count, count_);
+    head_ = count_ == count ? 0 : wrap(head_ + count);
+    count_ -= count;
+    if (count_ == 0)
+        clear();
+}
+
+void AttributeHistoryTracker::SlotRing::clear()
+{
+    std::vector<Slot>().swap(slots_);
+    head_ = 0;
+    count_ = 0;
+}
+
+AttributeHistoryTracker::TextArena::TextArena(const TextArena& other)
+    : end_(other.end_)
+{
+    for (const Chunk& chunk : other.chunks_) {
+        Chunk copy{chunk.start, chunk.size, std::unique_ptr<char[]>(new char[chunk.size])};
+        std::memcpy(copy.bytes.get(), chunk.bytes.get(), chunk.size);
+        chunks_.push_back(std::move(copy));
+    }
+}
+
+AttributeHistoryTracker::TextArena& AttributeHistoryTracker::TextArena::operator=(const TextArena& other)
+{
+    if (this != &other) {
+        TextArena copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+char* AttributeHistoryTracker::TextArena::reserve(std::size_t size, std::uint32_t& offset)
+{
+    if (chunks_.empty() || size > chunks_.back().size - (end_ - chunks_.back().start)) {
+        std::size_t chunkSize = chunks_.empty() ? kFirstChunkBytes : std::min<std::size_t>(kMaxChunkBytes,
+                                                                                            chunks_.back().size * 2);
+        chunkSize = std::max(chunkSize, size);
+        chunks_.push_back({end_, static_cast<std::uint32_t>(chunkSize), std::unique_ptr<char[]>(new char[chunkSize])});
+    }
+    Chunk& chunk = chunks_.back();
+    char* place = chunk.bytes.get() + (end_ - chunk.start);
+    offset = end_;
+    end_ += static_cast<std::uint32_t>(size);
+    return place;
+}
+
+const char* AttributeHistoryTracker::TextArena::at(std::uint32_t offset) const
+{
+    // Unsigned differences from the first chunk keep the order across the wrap at 2^32.
+    const std::uint32_t base = chunks_.front().start;
+    const std::uint32_t relative = offset - base;
+    const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), relative,
+                                        [base](std::uint32_t r, const Chunk& c) { return r < c.start - base; });
+    const Chunk& chunk = *(after - 1);
+    return chunk.bytes.get() + (offset - chunk.start);
+}
+
+void AttributeHistoryTracker::TextArena::releaseBefore(std::uint32_t offset)
+{
+    std::size_t unused = 0;
+    const std::uint32_t first = base();
+    while (unused + 1 < chunks_.size() && chunks_[unused + 1].start - first <= offset - first)
+        ++unused;
+    if (unused > 0)
+        chunks_.erase(chunks_.begin(), chunks_.begin() + static_cast<std::ptrdiff_t>(unused));
+}
+
+void AttributeHistoryTracker::TextArena::clear()
+{
+    chunks_.clear();
+    chunks_.shrink_to_fit();
+}
+
+// ---- tracker ------------------------------------------------------------------------------------------------
+
+AttributeHistoryTracker::AttributeHistoryTracker() = default;
 
 AttributeHistoryTracker::~AttributeHistoryTracker() = default;
 
@@ -58,6 +203,14 @@ std::string AttributeHistoryTracker::objectTypeName() const
     return "Unknown";
 }
 
+std::string AttributeHistoryTracker::historyText(const std::string& text)
+{
+    if (text.size() <= kMaxTextBytes)
+        return text;
+    return text.substr(0, utf8CutLength(text, kMaxTextBytes)) + " [... cut, the value text was " +
+           std::to_string(text.size()) + " bytes]";
+}
+
 void AttributeHistoryTracker::recordAttributeChange(const std::string& attributeName,
                                                     const std::string& objectTypeName, const std::string& oldValue,
                                                     const std::string& newValue, std::uint64_t handleHash,
@@ -65,99 +218,403 @@ void AttributeHistoryTracker::recordAttributeChange(const std::string& attribute
 {
     if (!force && oldValue == newValue)
         return;
+    const bool changed = oldValue != newValue;
 
-    HistoryEntry entry;
-    entry.time = Clock::nowTicks();
-    entry.attributeName = attributeName;
-    entry.objectTypeName = objectTypeName;
-    entry.oldValue = oldValue;
-    entry.newValue = newValue;
-    entry.handleHash = handleHash;
-    entry.byteCount = byteCount;
-    entry.forced = force;
-    history_.push_back(std::move(entry));
+    const std::uint32_t index = seriesFor(attributeName, objectTypeName, handleHash);
+    if (index > kSeriesMask)
+        return;
+    invalidateCopies();
+    if (oldValue.size() > kMaxTextBytes || newValue.size() > kMaxTextBytes) {
+        const std::string oldText = historyText(oldValue);
+        const std::string newText = historyText(newValue);
+        append(Clock::nowTicks(), index, oldText, newText, byteCount, force, changed);
+    } else {
+        append(Clock::nowTicks(), index, oldValue, newValue, byteCount, force, changed);
+    }
 
-    const HistoryEntry& stored = history_.back();
-    latestValues_[stored.attributeName] = stored.newValue;
-    updateAttributeStatistics(stored);
+    Series& series = series_[index];
+    if (!series.links.latest)
+        series.links.latest = &latestValues_[series.attributeName];
+    if (newValue.size() > kMaxTextBytes)
+        *series.links.latest = historyText(newValue);
+    else
+        *series.links.latest = newValue;
 
-    if (history_.size() % kPruneEvery == 0)
+    if (slots_.size() % kPruneEvery == 0)
         pruneHistory(kMaxEntries, kMaxAgeSeconds);
+}
+
+std::uint32_t AttributeHistoryTracker::seriesFor(const std::string& attributeName, const std::string& objectTypeName,
+                                                 std::uint64_t handleHash)
+{
+    // Attributes tend to arrive in the same order every update: start after the last one found.
+    const std::size_t count = series_.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        std::size_t i = seriesHint_ + k;
+        if (i >= count)
+            i -= count;
+        const Series& series = series_[i];
+        if (series.handleHash == handleHash && series.attributeName == attributeName &&
+            series.objectTypeName == objectTypeName) {
+            seriesHint_ = i + 1 < count ? i + 1 : 0;
+            return static_cast<std::uint32_t>(i);
+        }
+    }
+    if (count > kSeriesMask)
+        return kSeriesMask + 1;
+    Series series;
+    series.attributeName = attributeName;
+    series.objectTypeName = objectTypeName;
+    series.handleHash = handleHash;
+    series_.push_back(std::move(series));
+    seriesHint_ = 0;
+    return static_cast<std::uint32_t>(count);
+}
+
+void AttributeHistoryTracker::linkSeries(Series& series)
+{
+    if (!series.links.statistics)
+        series.links.statistics = &statistics_[series.attributeName];
+    if (!series.links.state)
+        series.links.state = &nameStates_[series.attributeName];
+}
+
+void AttributeHistoryTracker::append(std::int64_t time, std::uint32_t index, std::string_view oldValue,
+                                     std::string_view newValue, std::uint64_t byteCount, bool force, bool changed)
+{
+    Series& series = series_[index];
+    bool shared = false;
+    if (series.entries > 0) {
+        const std::string_view previousNew = recordOf(Slot{0, series.lastOffset, 0}).newValue;
+        shared = previousNew == oldValue;
+    }
+    const std::string_view ownOld = shared ? std::string_view() : oldValue;
+
+    const std::size_t size =
+        leb128Size(byteCount) + leb128Size(ownOld.size()) + leb128Size(newValue.size()) + ownOld.size() +
+        newValue.size();
+    std::uint32_t offset = 0;
+    char* out = texts_.reserve(size, offset);
+    out = writeLeb128(out, byteCount);
+    out = writeLeb128(out, ownOld.size());
+    out = writeLeb128(out, newValue.size());
+    if (!ownOld.empty())
+        std::memcpy(out, ownOld.data(), ownOld.size());
+    if (!newValue.empty())
+        std::memcpy(out + ownOld.size(), newValue.data(), newValue.size());
+
+    Slot slot;
+    slot.time = time;
+    slot.textOffset = offset;
+    slot.seriesAndFlags = index | (force ? kForced : 0u) | (changed ? kChanged : 0u) | (shared ? kOldShared : 0u);
+    if (!slots_.empty() && time < slots_.back().time)
+        timeOrdered_ = false;
+    slots_.push_back(slot);
+
+    series.entries += 1;
+    series.lastSequence = frontSequence_ + slots_.size() - 1;
+    series.lastOffset = offset;
+
+    linkSeries(series);
+    AttributeStatistics& stats = *series.links.statistics;
+    NameState& state = *series.links.state;
+    if (stats.attributeName.empty()) {
+        stats.attributeName = series.attributeName;
+        stats.firstTime = time;
+    }
+    if (stats.updateCount == 0) {
+        state.earliest = state.latest = time;
+        state.firstChanged = changed;
+    } else {
+        state.earliest = std::min(state.earliest, time);
+        state.latest = std::max(state.latest, time);
+    }
+    stats.updateCount += 1;
+    stats.totalBytes += byteCount;
+    stats.lastTime = time;
+    if (changed)
+        state.changedEntries += 1;
+    stats.averageUpdateInterval = meanInterval(stats.updateCount, state);
+    refreshChangeCount(series);
+}
+
+void AttributeHistoryTracker::refreshChangeCount(const Series& series)
+{
+    // The oldest entry of a name always counts as a change; every other one when its texts differ.
+    const NameState& state = *series.links.state;
+    series.links.statistics->changeCount = state.changedEntries + (state.firstChanged ? 0 : 1);
+}
+
+AttributeHistoryTracker::Record AttributeHistoryTracker::recordOf(const Slot& slot) const
+{
+    const char* in = texts_.at(slot.textOffset);
+    Record record;
+    record.byteCount = readLeb128(in);
+    const std::uint64_t oldLength = readLeb128(in);
+    const std::uint64_t newLength = readLeb128(in);
+    record.ownOld = std::string_view(in, oldLength);
+    record.newValue = std::string_view(in + oldLength, newLength);
+    return record;
+}
+
+HistoryEntryView AttributeHistoryTracker::viewOf(const Slot& slot, std::string_view sharedOld) const
+{
+    const Series& series = series_[slot.seriesAndFlags & kSeriesMask];
+    const Record record = recordOf(slot);
+    HistoryEntryView view;
+    view.time = slot.time;
+    view.attributeName = series.attributeName;
+    view.objectTypeName = series.objectTypeName;
+    view.oldValue = (slot.seriesAndFlags & kOldShared) ? sharedOld : record.ownOld;
+    view.newValue = record.newValue;
+    view.handleHash = series.handleHash;
+    view.byteCount = record.byteCount;
+    view.forced = (slot.seriesAndFlags & kForced) != 0;
+    return view;
+}
+
+const std::vector<HistoryEntry>& AttributeHistoryTracker::getHistory() const
+{
+    if (!copiesValid_) {
+        copies_.clear();
+        copies_.reserve(slots_.size());
+        forEachHistoryEntry([this](const HistoryEntryView& view) {
+            copies_.push_back({view.time, std::string(view.attributeName), std::string(view.objectTypeName),
+                               std::string(view.oldValue), std::string(view.newValue), view.handleHash,
+                               view.byteCount, view.forced});
+        });
+        copiesValid_ = true;
+    }
+    return copies_;
+}
+
+void AttributeHistoryTracker::invalidateCopies() const
+{
+    if (copiesValid_) {
+        copies_.clear();
+        copies_.shrink_to_fit();
+        copiesValid_ = false;
+    }
 }
 
 void AttributeHistoryTracker::clearHistory()
 {
-    history_.clear();
+    invalidateCopies();
+    slots_.clear();
+    texts_.clear();
+    series_.clear();
+    series_.shrink_to_fit();
+    seriesHint_ = 0;
+    frontSequence_ = 0;
+    timeOrdered_ = true;
     latestValues_.clear();
     statistics_.clear();
-    timeBounds_.clear();
+    nameStates_.clear();
 }
 
 void AttributeHistoryTracker::pruneHistory(std::size_t maxEntries, double maxAgeSeconds)
 {
-    if (history_.empty())
+    if (slots_.empty())
         return;
-
+    invalidateCopies();
     const std::int64_t cutoff = ageCutoff(Clock::nowTicks(), maxAgeSeconds);
-    history_.erase(std::remove_if(history_.begin(), history_.end(),
-                                  [cutoff](const HistoryEntry& e) { return e.time < cutoff; }),
-                   history_.end());
-
-    if (history_.size() > maxEntries) {
-        const auto byTime = [](const HistoryEntry& a, const HistoryEntry& b) { return a.time < b.time; };
-        // Entries arrive in time order unless the clock stepped back; sort only then.
-        if (!std::is_sorted(history_.begin(), history_.end(), byTime))
-            std::stable_sort(history_.begin(), history_.end(), byTime);
-        history_.erase(history_.begin(),
-                       history_.begin() + static_cast<std::ptrdiff_t>(history_.size() - maxEntries));
+    if (!timeOrdered_) {
+        pruneByRebuilding(cutoff, maxEntries);
+        return;
     }
-
-    statistics_.clear();
-    timeBounds_.clear();
-    for (const HistoryEntry& entry : history_)
-        updateAttributeStatistics(entry);
+    // In time order the entries too old are a prefix, and the count limit takes the oldest of the rest.
+    std::size_t low = 0;
+    std::size_t high = slots_.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (slots_[middle].time < cutoff)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    const std::size_t left = slots_.size() - low;
+    dropFront(low + (left > maxEntries ? left - maxEntries : 0));
 }
 
-void AttributeHistoryTracker::updateAttributeStatistics(const HistoryEntry& entry)
+void AttributeHistoryTracker::dropFront(std::size_t count)
 {
-    AttributeStatistics& stats = statistics_[entry.attributeName];
-    if (stats.attributeName.empty()) {
-        stats.attributeName = entry.attributeName;
-        stats.firstTime = entry.time;
+    if (count == 0)
+        return;
+    if (count >= slots_.size()) {
+        // Nothing is left: no statistics either; the latest values stay.
+        slots_.clear();
+        texts_.clear();
+        frontSequence_ += count;
+        for (Series& series : series_) {
+            series.entries = 0;
+            series.links.statistics = nullptr;
+            series.links.state = nullptr;
+        }
+        statistics_.clear();
+        nameStates_.clear();
+        timeOrdered_ = true;
+        return;
     }
-    stats.updateCount += 1;
-    stats.totalBytes += entry.byteCount;
-    stats.lastTime = entry.time;
 
-    auto [bounds, inserted] = timeBounds_.try_emplace(entry.attributeName);
-    if (inserted) {
-        bounds->second.earliest = entry.time;
-        bounds->second.latest = entry.time;
-    } else {
-        bounds->second.earliest = std::min(bounds->second.earliest, entry.time);
-        bounds->second.latest = std::max(bounds->second.latest, entry.time);
+    // Take the dropped entries out of the counts; remember each series' last dropped new text, which its first
+    // kept entry may share as its old text.
+    std::vector<std::string_view> lastDroppedNew(series_.size());
+    std::vector<char> seriesTouched(series_.size(), 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Slot& slot = slots_[i];
+        const std::uint32_t index = slot.seriesAndFlags & kSeriesMask;
+        Series& series = series_[index];
+        linkSeries(series);
+        const Record record = recordOf(slot);
+        series.links.statistics->updateCount -= 1;
+        series.links.statistics->totalBytes -= record.byteCount;
+        if (slot.seriesAndFlags & kChanged)
+            series.links.state->changedEntries -= 1;
+        series.entries -= 1;
+        lastDroppedNew[index] = record.newValue;
+        seriesTouched[index] = 1;
     }
 
-    stats.averageUpdateInterval = meanInterval(stats.updateCount, bounds->second);
-    if (stats.updateCount == 1 || entry.oldValue != entry.newValue)
-        stats.changeCount += 1;
+    // Names left without entries lose their statistics; the others need their oldest kept entry.
+    std::vector<AttributeStatistics*> namesPending;
+    std::size_t seriesPending = 0;
+    for (std::size_t index = 0; index < series_.size(); ++index) {
+        if (!seriesTouched[index])
+            continue;
+        Series& series = series_[index];
+        if (series.entries > 0)
+            ++seriesPending;
+        else
+            seriesTouched[index] = 0;
+        AttributeStatistics* stats = series.links.statistics;
+        if (stats && stats->updateCount > 0 &&
+            std::find(namesPending.begin(), namesPending.end(), stats) == namesPending.end())
+            namesPending.push_back(stats);
+    }
+    for (Series& series : series_) {
+        if (series.links.statistics && series.links.statistics->updateCount == 0) {
+            const std::string name = series.attributeName;
+            for (Series& other : series_)
+                if (other.attributeName == name) {
+                    other.links.statistics = nullptr;
+                    other.links.state = nullptr;
+                }
+            statistics_.erase(name);
+            nameStates_.erase(name);
+        }
+    }
+
+    for (std::size_t i = count; i < slots_.size() && (seriesPending > 0 || !namesPending.empty()); ++i) {
+        Slot& slot = slots_[i];
+        const std::uint32_t index = slot.seriesAndFlags & kSeriesMask;
+        Series& series = series_[index];
+        if (seriesTouched[index]) {
+            seriesTouched[index] = 0;
+            --seriesPending;
+            if (slot.seriesAndFlags & kOldShared) {
+                // Its old text was the dropped entry's new text: give it a copy of its own.
+                const Record record = recordOf(slot);
+                const std::string oldText(lastDroppedNew[index]);
+                const std::string newText(record.newValue);
+                const std::size_t size = leb128Size(record.byteCount) + leb128Size(oldText.size()) +
+                                         leb128Size(newText.size()) + oldText.size() + newText.size();
+                std::uint32_t offset = 0;
+                char* out = texts_.reserve(size, offset);
+                out = writeLeb128(out, record.byteCount);
+                out = writeLeb128(out, oldText.size());
+                out = writeLeb128(out, newText.size());
+                std::memcpy(out, oldText.data(), oldText.size());
+                std::memcpy(out + oldText.size(), newText.data(), newText.size());
+                slot.textOffset = offset;
+                slot.seriesAndFlags &= ~kOldShared;
+                if (series.lastSequence == frontSequence_ + i)
+                    series.lastOffset = offset;
+            }
+        }
+        AttributeStatistics* stats = series.links.statistics;
+        const auto pending = std::find(namesPending.begin(), namesPending.end(), stats);
+        if (pending != namesPending.end()) {
+            namesPending.erase(pending);
+            NameState& state = *series.links.state;
+            stats->firstTime = slot.time;
+            state.earliest = slot.time;
+            state.firstChanged = (slot.seriesAndFlags & kChanged) != 0;
+            stats->averageUpdateInterval = meanInterval(stats->updateCount, state);
+            refreshChangeCount(series);
+        }
+    }
+
+    slots_.dropFront(count);
+    frontSequence_ += count;
+
+    // The oldest arena record still used; copies given above sit at the end.
+    const std::uint32_t base = texts_.base();
+    std::uint32_t oldest = slots_[0].textOffset - base;
+    for (std::size_t i = 1; i < slots_.size(); ++i)
+        oldest = std::min(oldest, slots_[i].textOffset - base);
+    texts_.releaseBefore(base + oldest);
+}
+
+void AttributeHistoryTracker::pruneByRebuilding(std::int64_t cutoff, std::size_t maxEntries)
+{
+    struct Kept
+    {
+        HistoryEntry entry;
+        bool changed;
+    };
+    std::vector<Kept> kept;
+    kept.reserve(slots_.size());
+    std::size_t i = 0;
+    forEachHistoryEntry([&](const HistoryEntryView& view) {
+        const bool changed = (slots_[i++].seriesAndFlags & kChanged) != 0;
+        if (view.time < cutoff)
+            return;
+        kept.push_back({{view.time, std::string(view.attributeName), std::string(view.objectTypeName),
+                         std::string(view.oldValue), std::string(view.newValue), view.handleHash, view.byteCount,
+                         view.forced},
+                        changed});
+    });
+    if (kept.size() > maxEntries) {
+        const auto byTime = [](const Kept& a, const Kept& b) { return a.entry.time < b.entry.time; };
+        // Entries arrive in time order unless the clock stepped back; sort only then.
+        if (!std::is_sorted(kept.begin(), kept.end(), byTime))
+            std::stable_sort(kept.begin(), kept.end(), byTime);
+        kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(kept.size() - maxEntries));
+    }
+
+    slots_.clear();
+    texts_.clear();
+    frontSequence_ = 0;
+    timeOrdered_ = true;
+    for (Series& series : series_) {
+        series.entries = 0;
+        series.links.statistics = nullptr;
+        series.links.state = nullptr;
+    }
+    statistics_.clear();
+    nameStates_.clear();
+    for (const Kept& k : kept) {
+        const HistoryEntry& e = k.entry;
+        append(e.time, seriesFor(e.attributeName, e.objectTypeName, e.handleHash), e.oldValue, e.newValue,
+               e.byteCount, e.forced, k.changed);
+    }
 }
 
 double AttributeHistoryTracker::averageUpdateInterval(const std::string& attributeName) const
 {
     const auto stats = statistics_.find(attributeName);
-    const auto bounds = timeBounds_.find(attributeName);
-    if (stats == statistics_.end() || bounds == timeBounds_.end())
+    const auto state = nameStates_.find(attributeName);
+    if (stats == statistics_.end() || state == nameStates_.end())
         return 0.0;
-    return meanInterval(stats->second.updateCount, bounds->second);
+    return meanInterval(stats->second.updateCount, state->second);
 }
 
-double AttributeHistoryTracker::meanInterval(std::uint64_t entries, const TimeBounds& bounds)
+double AttributeHistoryTracker::meanInterval(std::uint64_t entries, const NameState& state)
 {
     if (entries < 2)
         return 0.0;
     // Unsigned difference: latest >= earliest, and the span of a test clock may exceed int64.
-    const std::uint64_t span = static_cast<std::uint64_t>(bounds.latest) - static_cast<std::uint64_t>(bounds.earliest);
+    const std::uint64_t span = static_cast<std::uint64_t>(state.latest) - static_cast<std::uint64_t>(state.earliest);
     return static_cast<double>(span) / static_cast<double>(kTicksPerSecond) / static_cast<double>(entries - 1);
 }
 

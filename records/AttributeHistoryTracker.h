@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +19,20 @@ struct HistoryEntry
     std::uint64_t handleHash = 0; // fnv1a64 of the attribute handle's text
     std::uint64_t byteCount = 0;  // size of the reflected value
     bool forced = false;          // recorded although old and new text are equal
+};
+
+// One entry as the tracker stores it, without copies: the texts point into the tracker and stay valid until
+// the history next changes (a recorded change, a prune or a clear).
+struct HistoryEntryView
+{
+    std::int64_t time = 0;
+    std::string_view attributeName;
+    std::string_view objectTypeName;
+    std::string_view oldValue;
+    std::string_view newValue;
+    std::uint64_t handleHash = 0;
+    std::uint64_t byteCount = 0;
+    bool forced = false;
 };
 
 struct AttributeStatistics
@@ -39,12 +55,19 @@ struct UpdateSample
 
 // The base of every object record: the record's attribute change history, the newest text of each attribute
 // and per-attribute statistics, bounded by an age limit and a count limit applied at every thousandth entry.
+//
+// Storage: an entry is 16 bytes in a ring (pruning drops from the front); the names, object type and handle
+// hash of an entry are one small per-record series number; the texts live in a chunked byte arena, an old text
+// only when it is not the previous entry's new text of the same series. Statistics follow every append and
+// every prune without a rescan, unless the clock stepped back (then a prune sorts and rebuilds as a whole).
 class AttributeHistoryTracker
 {
 public:
     static constexpr std::size_t kPruneEvery = 1000;
     static constexpr std::size_t kMaxEntries = 10000;
     static constexpr double kMaxAgeSeconds = 3600.0;
+    // Longer value texts are kept as their first kMaxTextBytes bytes and a note of the full length.
+    static constexpr std::size_t kMaxTextBytes = 4096;
 
     AttributeHistoryTracker();
     virtual ~AttributeHistoryTracker();
@@ -57,15 +80,22 @@ public:
     // Object type shown in the history.
     virtual std::string objectTypeName() const;
 
-    // Equal texts leave no trace unless force is set.
+    // Equal texts leave no trace unless force is set. Texts longer than kMaxTextBytes are cut (historyText).
     void recordAttributeChange(const std::string& attributeName, const std::string& objectTypeName,
                                const std::string& oldValue, const std::string& newValue, std::uint64_t handleHash,
                                std::uint64_t byteCount, bool force);
 
     // Recording order; time order once a count prune has sorted it.
-    const std::vector<HistoryEntry>& getHistory() const { return history_; }
+    std::size_t historySize() const { return slots_.size(); }
+    bool historyEmpty() const { return slots_.empty(); }
+    // Visits every entry in that order without copying a text.
+    template <typename Visit>
+    void forEachHistoryEntry(Visit&& visit) const;
+    // The same entries as copies, built on the first call after a change and kept until the next change; a
+    // reader that goes over many records prefers forEachHistoryEntry.
+    const std::vector<HistoryEntry>& getHistory() const;
     void clearHistory();
-    // Drops entries older than maxAgeSeconds, then all but the newest maxEntries; rebuilds the statistics.
+    // Drops entries older than maxAgeSeconds, then all but the newest maxEntries; statistics follow.
     // The latest values are kept, also of attributes that lose every entry.
     void pruneHistory(std::size_t maxEntries, double maxAgeSeconds);
 
@@ -75,30 +105,166 @@ public:
     // Mean gap in seconds between consecutive entries of the attribute in time order; 0.0 below two entries.
     double averageUpdateInterval(const std::string& attributeName) const;
 
-protected:
-    void updateAttributeStatistics(const HistoryEntry& entry);
+    // The text the history keeps of a value text.
+    static std::string historyText(const std::string& text);
 
 private:
-    // Earliest and latest entry time per attribute name. The gaps between sorted times add up to
-    // latest - earliest, so the mean gap needs no rescan of the history on each change.
-    struct TimeBounds
+    // Per attribute name: what the statistics need beyond AttributeStatistics to follow a prune.
+    struct NameState
     {
         std::int64_t earliest = 0;
         std::int64_t latest = 0;
+        std::uint64_t changedEntries = 0; // entries whose old and new text differ
+        bool firstChanged = false;        // the oldest entry's texts differ
     };
 
-    // Entries of one name are exactly updateCount of its statistics: the history changes only by appending
-    // (statistics updated), pruning (statistics rebuilt) or clearing (statistics cleared).
-    static double meanInterval(std::uint64_t entries, const TimeBounds& bounds);
+    // Pointers into the maps, found once per series; a copy of the tracker finds them again.
+    struct NodeLinks
+    {
+        AttributeStatistics* statistics = nullptr;
+        NameState* state = nullptr;
+        std::string* latest = nullptr;
+        NodeLinks() = default;
+        NodeLinks(const NodeLinks&) {}
+        NodeLinks& operator=(const NodeLinks&) { return *this; }
+    };
 
-    std::vector<HistoryEntry> history_;
+    // The (attribute name, object type, handle hash) of entries, numbered per record in first-seen order.
+    struct Series
+    {
+        std::string attributeName;
+        std::string objectTypeName;
+        std::uint64_t handleHash = 0;
+        std::uint64_t entries = 0;      // entries held
+        std::uint64_t lastSequence = 0; // sequence number of the newest entry, when entries > 0
+        std::uint32_t lastOffset = 0; // arena record of the newest entry, when entries > 0
+        NodeLinks links;
+    };
+
+    // The texts and byte count of an entry are in the arena: the byte count, the own old text's length and the
+    // new text's length as LEB128 numbers, then the own old text, then the new text.
+    struct Slot
+    {
+        std::int64_t time = 0;
+        std::uint32_t textOffset = 0;     // arena offset of the entry's record
+        std::uint32_t seriesAndFlags = 0; // series number in the low 29 bits, flags above
+    };
+    static_assert(sizeof(Slot) == 16, "history entries stay compact");
+
+    static constexpr std::uint32_t kForced = 0x80000000u;
+    static constexpr std::uint32_t kChanged = 0x40000000u;
+    static constexpr std::uint32_t kOldShared = 0x20000000u; // the old text is the series' previous new text
+    static constexpr std::uint32_t kSeriesMask = 0x1FFFFFFFu;
+
+    // Entries oldest first in a ring that grows on demand, never past what the count limit needs unless a
+    // caller prunes to a larger limit.
+    class SlotRing
+    {
+    public:
+        std::size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        const Slot& operator[](std::size_t i) const { return slots_[wrap(head_ + i)]; }
+        Slot& operator[](std::size_t i) { return slots_[wrap(head_ + i)]; }
+        const Slot& back() const { return (*this)[count_ - 1]; }
+        void push_back(const Slot& slot);
+        void dropFront(std::size_t count);
+        void clear();
+
+    private:
+        std::size_t wrap(std::size_t i) const { return i >= slots_.size() ? i - slots_.size() : i; }
+        std::vector<Slot> slots_;
+        std::size_t head_ = 0;
+        std::size_t count_ = 0;
+    };
+
+    // Entry records in chunks of growing size; a logical offset grows with every append (wrapping at 2^32)
+    // and names a byte through the chunk list. Whole chunks before the oldest record still used are released.
+    class TextArena
+    {
+    public:
+        TextArena() = default;
+        TextArena(const TextArena& other);
+        TextArena& operator=(const TextArena& other);
+        TextArena(TextArena&&) = default;
+        TextArena& operator=(TextArena&&) = default;
+
+        static constexpr std::uint32_t kFirstChunkBytes = 256;
+        static constexpr std::uint32_t kMaxChunkBytes = 16384;
+        // Room for size bytes in one piece; returns where they go and their offset.
+        char* reserve(std::size_t size, std::uint32_t& offset);
+        const char* at(std::uint32_t offset) const;
+        void releaseBefore(std::uint32_t offset);
+        void clear();
+        bool empty() const { return chunks_.empty(); }
+        std::uint32_t base() const { return chunks_.empty() ? end_ : chunks_.front().start; }
+
+    private:
+        struct Chunk
+        {
+            std::uint32_t start = 0;
+            std::uint32_t size = 0;
+            std::unique_ptr<char[]> bytes;
+        };
+        std::vector<Chunk> chunks_; // a few dozen at most; the oldest leave from the front
+        std::uint32_t end_ = 0; // offset of the next free byte
+    };
+
+    // One entry's arena record, read.
+    struct Record
+    {
+        std::uint64_t byteCount = 0;
+        std::string_view ownOld;
+        std::string_view newValue;
+    };
+
+    static double meanInterval(std::uint64_t entries, const NameState& state);
+
+    std::uint32_t seriesFor(const std::string& attributeName, const std::string& objectTypeName,
+                            std::uint64_t handleHash);
+    void linkSeries(Series& series);
+    // Appends one entry (texts already cut) and follows it in the statistics; no prune, no latest value.
+    void append(std::int64_t time, std::uint32_t seriesIndex, std::string_view oldValue, std::string_view newValue,
+                std::uint64_t byteCount, bool force, bool changed);
+    void refreshChangeCount(const Series& series);
+    Record recordOf(const Slot& slot) const;
+    HistoryEntryView viewOf(const Slot& slot, std::string_view sharedOld) const;
+    // Drops the oldest count entries of a history in time order and updates the statistics to match.
+    void dropFront(std::size_t count);
+    // The general prune: copies out, filters and sorts as the rules say, then records the rest again.
+    void pruneByRebuilding(std::int64_t cutoff, std::size_t maxEntries);
+    void invalidateCopies() const;
+
+    SlotRing slots_;
+    std::vector<Series> series_;
+    TextArena texts_;
+    std::uint64_t frontSequence_ = 0; // sequence number of slots_.front()
+    bool timeOrdered_ = true;         // every entry's time is at or after the one before
+    std::size_t seriesHint_ = 0;
     std::unordered_map<std::string, std::string> latestValues_;
     std::unordered_map<std::string, AttributeStatistics> statistics_;
-    std::unordered_map<std::string, TimeBounds> timeBounds_;
+    std::unordered_map<std::string, NameState> nameStates_;
+    mutable std::vector<HistoryEntry> copies_;
+    mutable bool copiesValid_ = false;
 };
 
+template <typename Visit>
+void AttributeHistoryTracker::forEachHistoryEntry(Visit&& visit) const
+{
+    // The previous new text of every series, for entries that share it as their old text.
+    std::vector<std::string_view> previousNew(series_.size());
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const Slot& slot = slots_[i];
+        const std::uint32_t index = slot.seriesAndFlags & kSeriesMask;
+        const HistoryEntryView view = viewOf(slot, previousNew[index]);
+        previousNew[index] = view.newValue;
+        visit(view);
+    }
+}
+
 // The three update-rate rules that the record kinds share. Each works on a record's updateHistory (and, where
-// the rule says so, its lastUpdateTime and stored rates) and reads the clock afresh in every call.
+// the rule says so, its lastUpdateTime and stored rates) and reads the clock afresh in every call. Samples arrive
+// in time order, so the old ones leave from the front.
+using UpdateSamples = std::vector<UpdateSample>;
 
 // Rates over the samples of the last 10 s; a sample exactly 10 s old still counts.
 struct TenSecondWindowRule
@@ -106,13 +272,12 @@ struct TenSecondWindowRule
     static constexpr std::int64_t kWindowTicks = 100000000;
 
     // Appends {now, bytes} and drops samples older than 10 s. lastUpdateTime is the caller's (touch).
-    static void recordUpdate(std::vector<UpdateSample>& history, std::uint64_t bytes);
+    static void recordUpdate(UpdateSamples& history, std::uint64_t bytes);
     // EntityData's variant: old samples are dropped only once the history holds more than maxSamples.
-    static void recordUpdateAboveCount(std::vector<UpdateSample>& history, std::uint64_t bytes,
-                                       std::size_t maxSamples);
-    static void pruneUpdateHistory(std::vector<UpdateSample>& history);
-    static double bytesPerSecond(const std::vector<UpdateSample>& history);
-    static double updatesPerSecond(const std::vector<UpdateSample>& history);
+    static void recordUpdateAboveCount(UpdateSamples& history, std::uint64_t bytes, std::size_t maxSamples);
+    static void pruneUpdateHistory(UpdateSamples& history);
+    static double bytesPerSecond(const UpdateSamples& history);
+    static double updatesPerSecond(const UpdateSamples& history);
 };
 
 // Rates over the span from the oldest sample kept (at most 60 s old) to now.
@@ -122,13 +287,12 @@ struct SixtySecondSpanRule
     static constexpr std::size_t kMaxSamples = 100;
 
     // Sets lastUpdateTime, appends {now, bytes}; past 100 samples the oldest 100 go (101 become 1).
-    static void recordUpdate(std::vector<UpdateSample>& history, std::int64_t& lastUpdateTime,
-                             std::uint64_t bytes);
-    static void pruneUpdateHistory(std::vector<UpdateSample>& history);
+    static void recordUpdate(UpdateSamples& history, std::int64_t& lastUpdateTime, std::uint64_t bytes);
+    static void pruneUpdateHistory(UpdateSamples& history);
     // Both prune first; a span of 0 s or less gives 0.0.
-    static double bytesPerSecond(std::vector<UpdateSample>& history);
+    static double bytesPerSecond(UpdateSamples& history);
     // minimumSamples: 2 for Mimic objects, 1 for radios.
-    static double updatesPerSecond(std::vector<UpdateSample>& history, std::size_t minimumSamples);
+    static double updatesPerSecond(UpdateSamples& history, std::size_t minimumSamples);
 };
 
 // Rates computed once per update and stored in the record; no getters.
@@ -136,8 +300,8 @@ struct StoredRateRule
 {
     static constexpr std::int64_t kWindowTicks = 100000000;
 
-    static void recordUpdate(std::vector<UpdateSample>& history, std::int64_t& lastUpdateTime,
-                             double& updatesPerSecondValue, double& bytesPerSecondValue, std::uint64_t bytes);
+    static void recordUpdate(UpdateSamples& history, std::int64_t& lastUpdateTime, double& updatesPerSecondValue,
+                             double& bytesPerSecondValue, std::uint64_t bytes);
     // Leaves the stored rates as they are.
-    static void pruneUpdateHistory(std::vector<UpdateSample>& history);
+    static void pruneUpdateHistory(UpdateSamples& history);
 };

@@ -21,12 +21,17 @@ void report(const AttributeErrorCallback& onError, const std::string& message) {
     if (onError) onError(message);
 }
 
-// First change of a value (old text empty) and an unchanged text are not logged.
+// First change of a value (old text empty) and an unchanged text are not logged, nor a value whose shown text
+// (the getter's) stayed as it was, such as a code the setter does not take.
 void logChange(EntityData& entity, const AttributeConfig& config, const std::string& oldText,
-               const std::string& newText) {
-    if (config.trackChanges && !oldText.empty() && newText != oldText) {
+               const std::string& newText, const std::string& shownAfter) {
+    if (config.trackChanges && !oldText.empty() && newText != oldText && shownAfter != oldText) {
         entity.logAttributeChange(config.displayName, oldText, newText);
     }
+}
+
+std::string shownText(const AttributeConfig* config, const EntityData& entity) {
+    return config && config->trackChanges && config->getter ? config->getter(entity) : std::string();
 }
 
 }  // namespace
@@ -198,9 +203,19 @@ bool AttributeConfigRegistry::applyAttributeValue(EntityData& entity, const std:
         report(onError, "No configuration found for attribute: " + hlaAttributeName);
         return false;
     }
-    const AttributeConfig& config = *found;
-    std::string oldText;
-    if (config.trackChanges && config.getter) oldText = config.getter(entity);
+    std::string shownAfter;
+    return applyConfiguredValue(entity, hlaAttributeName, *found, value, onError, shownText(found, entity),
+                                shownAfter);
+}
+
+bool AttributeConfigRegistry::applyConfiguredValue(EntityData& entity, const std::string& hlaAttributeName,
+                                                   const AttributeConfig& config,
+                                                   const rti1516e::VariableLengthData& value,
+                                                   const AttributeErrorCallback& onError,
+                                                   const std::string& shownBefore, std::string& shownAfter) {
+    static const std::string kNotTracked;
+    const std::string& oldText = config.trackChanges ? shownBefore : kNotTracked;
+    const auto after = [&] { shownAfter = config.getter ? config.getter(entity) : std::string(); };
 
     // The two composite values are decoded aside and stored whole, so a value that fails to decode leaves
     // every field of the entity as it was.
@@ -210,10 +225,26 @@ bool AttributeConfigRegistry::applyAttributeValue(EntityData& entity, const std:
             report(onError, "Failed to decode spatial attribute: " + hlaAttributeName);
             return false;
         }
+        // The one value also carries what the velocity and orientation rows show; their texts are read only
+        // when a number moved.
+        const bool velocityMoved = !std::equal(velocity, velocity + 3, std::begin(entity.velocity));
+        const bool orientationMoved = !std::equal(orientation, orientation + 3, std::begin(entity.orientation));
+        const AttributeConfig* velocityConfig = velocityMoved ? getConfiguration("Spatial_Velocity") : nullptr;
+        const AttributeConfig* orientationConfig =
+            orientationMoved ? getConfiguration("Spatial_Orientation") : nullptr;
+        const std::string velocityBefore = shownText(velocityConfig, entity);
+        const std::string orientationBefore = shownText(orientationConfig, entity);
         std::copy(position, position + 3, std::begin(entity.position));
         std::copy(velocity, velocity + 3, std::begin(entity.velocity));
         std::copy(orientation, orientation + 3, std::begin(entity.orientation));
-        logChange(entity, config, oldText, formatSpatialPosition(entity));
+        after();
+        logChange(entity, config, oldText, formatSpatialPosition(entity), shownAfter);
+        for (const auto& [moved, before] : {std::make_pair(velocityConfig, &velocityBefore),
+                                            std::make_pair(orientationConfig, &orientationBefore)}) {
+            if (moved == nullptr) continue;
+            const std::string shown = shownText(moved, entity);
+            logChange(entity, *moved, *before, shown, shown);
+        }
         return true;
     }
     if (hlaAttributeName == "ArticulatedParametersArray") {
@@ -223,7 +254,8 @@ bool AttributeConfigRegistry::applyAttributeValue(EntityData& entity, const std:
             return false;
         }
         entity.articulatedParameters = std::move(parameters);
-        logChange(entity, config, oldText, formatArticulatedParametersSummary(entity));
+        after();
+        logChange(entity, config, oldText, shownAfter, shownAfter);
         return true;
     }
 
@@ -234,9 +266,11 @@ bool AttributeConfigRegistry::applyAttributeValue(EntityData& entity, const std:
             return false;
         }
         if (config.setter) config.setter(entity, newText);
+        after();
         return true;
     }
     if (config.setter) config.setter(entity, newText);
-    logChange(entity, config, oldText, newText);
+    after();
+    logChange(entity, config, oldText, newText, shownAfter);
     return true;
 }

@@ -29,6 +29,13 @@ public:
     // reason. A changed text goes to the entity's change log under the record's displayName.
     bool applyAttributeValue(EntityData& entity, const std::string& hlaAttributeName,
                              const rti1516e::VariableLengthData& value, const AttributeErrorCallback& onError);
+    // The same step for a caller that found config (under hlaAttributeName) once and read the getter's text
+    // before (shownBefore; empty without a getter). On true shownAfter holds the getter's text after. A change
+    // is logged only when the shown text changed; a Spatial_Position value also logs the velocity and the
+    // orientation that it changed.
+    bool applyConfiguredValue(EntityData& entity, const std::string& hlaAttributeName, const AttributeConfig& config,
+                              const rti1516e::VariableLengthData& value, const AttributeErrorCallback& onError,
+                              const std::string& shownBefore, std::string& shownAfter);
 
     AttributeConfigRegistry(const AttributeConfigRegistry&) = delete;
     AttributeConfigRegistry& operator=(const AttributeConfigRegistry&) = delete;

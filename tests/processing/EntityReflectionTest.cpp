@@ -460,6 +460,78 @@ TEST_F(ClassTreeTest, UnacquiredClassIsNotTakenForAnotherUnacquiredOne)
     EXPECT_EQ(m_monitor->findAttributeConfig(rti1516e::ObjectClassHandle(), m_handles[3]), "");
 }
 
+// The change log takes what the details pane shows: values that leave every shown text as it was add nothing,
+// and a change of velocity, orientation or articulated parameters is logged once, with the shown texts.
+TEST_F(EntityReflectionTest, ChangeLogHoldsOnlyChangesOfTheShownTexts)
+{
+    const auto instance = discovered(kPlatform);
+    const auto record = entity(instance);
+    const auto send = [&](float speed, float heading, float articulation) {
+        WireWriter::Spatial s;
+        s.algorithm = 4;
+        s.position[0] = 10.0;
+        s.velocity[0] = speed;
+        s.orientation[0] = heading;
+        m_publisher->update(instance, {{L"Spatial", WireWriter().spatial(s).data()},
+                                       {L"ArticulatedParametersArray",
+                                        WireWriter().articulatedParameter(0, 0, 0, 4096, 11, articulation).data()}});
+        deliver();
+    };
+    const auto shown = [&](const char* key) { return m_monitor->getEntityAttributeValue(*record, key); };
+
+    send(3.0f, 0.5f, 0.25f);
+    const std::size_t settled = record->changeLog.size();
+    send(3.0f, 0.5f, 0.25f);
+    send(3.0f, 0.5f, 0.25f);
+    EXPECT_EQ(record->changeLog.size(), settled) << "repeated values are no change";
+
+    struct Step
+    {
+        const char* what;
+        float speed, heading, articulation;
+        const char* key;
+        const char* label;
+    };
+    const Step steps[] = {
+        {"a new speed", 4.0f, 0.5f, 0.25f, "Spatial_Velocity", "Velocity"},
+        {"a new heading", 4.0f, 0.75f, 0.25f, "Spatial_Orientation", "Orientation"},
+        {"a new articulation", 4.0f, 0.75f, 1.5f, "ArticulatedParametersArray", "Articulated Parameters"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::string before = shown(step.key);
+        const std::size_t logged = record->changeLog.size();
+        send(step.speed, step.heading, step.articulation);
+        ASSERT_EQ(record->changeLog.size(), logged + 1);
+        const AttributeChange& change = record->changeLog.back();
+        EXPECT_EQ(change.attributeName, step.label);
+        EXPECT_EQ(change.oldValue, before);
+        EXPECT_EQ(change.newValue, shown(step.key));
+        EXPECT_NE(change.oldValue, change.newValue);
+    }
+}
+
+// A huge value keeps its true size in the history while its text there is cut to a few kilobytes with a note
+// of how long it was, so a publisher of megabyte values cannot grow a record by megabytes per update.
+TEST_F(EntityReflectionTest, HugeValueIsCutInTheHistoryButKeepsItsSize)
+{
+    const auto instance = discovered(kNetnCultural);
+    const auto record = entity(instance);
+    const std::vector<std::uint8_t> bytes(1 << 20, 0xAB);
+    m_publisher->update(instance, {{L"EmbeddedUnitList", WireWriter().bytes(bytes.data(), bytes.size()).data()}});
+    deliver();
+
+    ASSERT_FALSE(record->getHistory().empty());
+    const HistoryEntry& entry = record->getHistory().back();
+    EXPECT_EQ(entry.attributeName, "EmbeddedUnitList");
+    EXPECT_EQ(entry.byteCount, bytes.size());
+    std::string kept; // the hex text's first kMaxTextBytes characters
+    while (kept.size() < AttributeHistoryTracker::kMaxTextBytes)
+        kept += "AB";
+    EXPECT_EQ(entry.newValue, kept + " [... cut, the value text was 2097152 bytes]");
+    EXPECT_EQ(record->getLatestValues().at("EmbeddedUnitList"), entry.newValue);
+}
+
 TEST_F(EntityReflectionTest, ValueTextOfAnEmptyOrUnknownName)
 {
     const auto record = entity(discovered(kPlatform));

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -198,4 +201,186 @@ TEST(AttributeHistoryTrackerTest, ClearEmptiesHistoryLatestValuesAndStatistics)
     // A fresh start: the next entry is the attribute's first again.
     recordNumbered(tracker, "A", 2);
     EXPECT_EQ(tracker.getStatistics().at("A").updateCount, 1u);
+}
+
+namespace {
+
+// The history rules kept the plain way: every entry a full copy, a prune at every thousandth entry that drops
+// old entries, sorts by time when over the count limit and keeps the newest.
+struct PlainHistory
+{
+    std::vector<HistoryEntry> entries;
+
+    void record(HistoryEntry entry)
+    {
+        entries.push_back(std::move(entry));
+        if (entries.size() % AttributeHistoryTracker::kPruneEvery != 0)
+            return;
+        const std::int64_t cutoff = Clock::nowTicks() - seconds(AttributeHistoryTracker::kMaxAgeSeconds);
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [cutoff](const HistoryEntry& e) { return e.time < cutoff; }),
+                      entries.end());
+        if (entries.size() > AttributeHistoryTracker::kMaxEntries) {
+            std::stable_sort(entries.begin(), entries.end(),
+                             [](const HistoryEntry& a, const HistoryEntry& b) { return a.time < b.time; });
+            entries.erase(entries.begin(), entries.end() - AttributeHistoryTracker::kMaxEntries);
+        }
+    }
+
+    AttributeStatistics statisticsOf(const std::string& name) const
+    {
+        AttributeStatistics stats;
+        std::int64_t earliest = 0;
+        std::int64_t latest = 0;
+        for (const HistoryEntry& e : entries) {
+            if (e.attributeName != name)
+                continue;
+            if (stats.updateCount == 0) {
+                stats.attributeName = name;
+                stats.firstTime = earliest = latest = e.time;
+            }
+            if (stats.updateCount == 0 || e.oldValue != e.newValue)
+                ++stats.changeCount;
+            ++stats.updateCount;
+            stats.totalBytes += e.byteCount;
+            stats.lastTime = e.time;
+            earliest = std::min(earliest, e.time);
+            latest = std::max(latest, e.time);
+        }
+        if (stats.updateCount > 1)
+            stats.averageUpdateInterval =
+                static_cast<double>(latest - earliest) / kTicksPerSecond / static_cast<double>(stats.updateCount - 1);
+        return stats;
+    }
+};
+
+void expectSameHistory(const AttributeHistoryTracker& tracker, const PlainHistory& plain)
+{
+    const auto& history = tracker.getHistory();
+    ASSERT_EQ(history.size(), plain.entries.size());
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        const HistoryEntry& got = history[i];
+        const HistoryEntry& want = plain.entries[i];
+        ASSERT_TRUE(got.time == want.time && got.attributeName == want.attributeName &&
+                    got.objectTypeName == want.objectTypeName && got.oldValue == want.oldValue &&
+                    got.newValue == want.newValue && got.handleHash == want.handleHash &&
+                    got.byteCount == want.byteCount && got.forced == want.forced)
+            << "entry " << i << ": " << got.attributeName << " " << got.oldValue << " -> " << got.newValue
+            << ", expected " << want.attributeName << " " << want.oldValue << " -> " << want.newValue;
+    }
+    std::size_t visited = 0;
+    tracker.forEachHistoryEntry([&](const HistoryEntryView& view) {
+        EXPECT_EQ(view.oldValue, history[visited].oldValue);
+        ++visited;
+    });
+    EXPECT_EQ(visited, history.size());
+
+    std::size_t names = 0;
+    for (const char* name : {"Spatial", "Marking", "Damage", "Rare"}) {
+        const AttributeStatistics want = plain.statisticsOf(name);
+        const auto found = tracker.getStatistics().find(name);
+        if (want.updateCount == 0) {
+            EXPECT_EQ(found, tracker.getStatistics().end()) << name << " lost every entry";
+            continue;
+        }
+        ++names;
+        ASSERT_NE(found, tracker.getStatistics().end()) << name;
+        const AttributeStatistics& got = found->second;
+        EXPECT_EQ(got.attributeName, want.attributeName);
+        EXPECT_EQ(got.updateCount, want.updateCount) << name;
+        EXPECT_EQ(got.totalBytes, want.totalBytes) << name;
+        EXPECT_EQ(got.firstTime, want.firstTime) << name;
+        EXPECT_EQ(got.lastTime, want.lastTime) << name;
+        EXPECT_EQ(got.changeCount, want.changeCount) << name;
+        EXPECT_DOUBLE_EQ(got.averageUpdateInterval, want.averageUpdateInterval) << name;
+        EXPECT_DOUBLE_EQ(tracker.averageUpdateInterval(name), want.averageUpdateInterval) << name;
+    }
+    EXPECT_EQ(tracker.getStatistics().size(), names);
+}
+
+} // namespace
+
+// Many thousands of entries of names that change at different paces, with old texts that are and are not the
+// previous new text, forced repeats, a long text, an hour-long pause and a clock that steps back: after every
+// entry around each prune, and at the end, the history and statistics are exactly those of the plain rules.
+TEST(AttributeHistoryTrackerTest, HistoryAndStatisticsFollowThePlainRulesAcrossRingWrapsAndPrunes)
+{
+    FrozenClock clock(kStart);
+    AttributeHistoryTracker tracker;
+    PlainHistory plain;
+    std::map<std::string, std::string> previous;
+    const std::string longText(AttributeHistoryTracker::kMaxTextBytes - 10, 'L');
+
+    const auto record = [&](const std::string& name, std::string oldValue, std::string newValue,
+                            std::uint64_t bytes, bool force) {
+        tracker.recordAttributeChange(name, "Platform", oldValue, newValue, std::hash<std::string>()(name), bytes,
+                                      force);
+        previous[name] = newValue;
+        if (force || oldValue != newValue)
+            plain.record({Clock::nowTicks(), name, "Platform", oldValue, newValue, std::hash<std::string>()(name),
+                          bytes, force});
+    };
+
+    for (int step = 1; step <= 26000; ++step) {
+        clock.advance(Ticks(step % 7 == 0 ? 0 : 5000)); // equal times now and then
+        if (step == 9000)
+            clock.advance(std::chrono::hours(1)); // everything older goes at the next prune
+        if (step == 21500)
+            clock.advance(-std::chrono::seconds(30)); // entries out of time order until a prune sorts them
+
+        record("Spatial", previous["Spatial"], "X: " + std::to_string(step), 60, false);
+        if (step % 3 == 0) // an old text that is not the previous new text
+            record("Marking", "[Previous value not tracked]", step % 2 ? "ALPHA" : "BRAVO", 11, false);
+        if (step % 50 == 0) // repeats: forced ones are entries, plain ones are not
+            record("Damage", previous["Damage"], previous["Damage"], 4, step % 100 == 0);
+        if (step % 50 == 25)
+            record("Damage", previous["Damage"], step % 4 == 1 ? "Destroyed" : longText + std::to_string(step), 4,
+                   false);
+        if (step == 100 || step == 200) // lost at the hour-long pause, latest value kept
+            record("Rare", previous["Rare"], "R" + std::to_string(step), 1, false);
+
+        const std::size_t phase = tracker.historySize() % AttributeHistoryTracker::kPruneEvery;
+        if (step % 500 == 0 || phase < 3 || phase > 997)
+            expectSameHistory(tracker, plain);
+        if (::testing::Test::HasFailure())
+            FAIL() << "at step " << step;
+    }
+    expectSameHistory(tracker, plain);
+    EXPECT_EQ(tracker.getLatestValues().at("Rare"), "R200");
+    EXPECT_EQ(tracker.getLatestValues().at("Spatial"), "X: 26000");
+}
+
+// A history text keeps at most a few kilobytes of a value's text, cut between characters, with the length the
+// text had; the entry's byte count stays the value's true size.
+TEST(AttributeHistoryTrackerTest, LongTextsAreCutWithTheirLengthAndKeepTheTrueByteCount)
+{
+    constexpr std::size_t kLimit = AttributeHistoryTracker::kMaxTextBytes;
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        std::size_t keptBytes; // of the text before the note
+    };
+    const std::string euro = "\xE2\x82\xAC"; // three bytes
+    const Case cases[] = {
+        {"a text at the limit is kept whole", std::string(kLimit, 'a'), kLimit},
+        {"one byte more is cut", std::string(kLimit + 1, 'a'), kLimit},
+        {"a character across the limit goes whole", std::string(kLimit - 1, 'a') + euro, kLimit - 1},
+        {"a megabyte keeps the limit", std::string(1 << 20, 'x'), kLimit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AttributeHistoryTracker tracker;
+        tracker.recordAttributeChange("EmbeddedUnitList", "Platform", "", c.text, 1, c.text.size() / 2 + 7, false);
+        const HistoryEntry& entry = tracker.getHistory().at(0);
+        EXPECT_EQ(entry.byteCount, c.text.size() / 2 + 7);
+        EXPECT_EQ(entry.newValue.compare(0, c.keptBytes, c.text, 0, c.keptBytes), 0);
+        EXPECT_EQ(tracker.getLatestValues().at("EmbeddedUnitList"), entry.newValue);
+        if (c.keptBytes == c.text.size()) {
+            EXPECT_EQ(entry.newValue, c.text);
+            continue;
+        }
+        EXPECT_EQ(entry.newValue.substr(c.keptBytes),
+                  " [... cut, the value text was " + std::to_string(c.text.size()) + " bytes]");
+    }
 }
