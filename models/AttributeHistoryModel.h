@@ -18,19 +18,17 @@
 class HlaFederate;
 
 // The filters of the history tab; an empty text (or "All Object Types", "All Attributes") lets every row pass.
-struct HistoryFilter
-{
-    QString objectType;   // contained in the short class name, any letter case
-    QString instanceName; // equal with exactMatch, else contained in any letter case
+struct HistoryFilter {
+    QString objectType;    // contained in the short class name, any letter case
+    QString instanceName;  // equal with exactMatch, else contained in any letter case
     bool exactMatch = false;
-    QString attribute;    // contained in the attribute name, any letter case
-    QString value;        // contained in the old or the new value, any letter case
+    QString attribute;  // contained in the attribute name, any letter case
+    QString value;      // contained in the old or the new value, any letter case
 };
 
 // One history entry with the record it belongs to, as views into the trackers: valid only until a history
 // next changes (any reflection, prune or clear), so a reader uses it at once.
-struct HistoryRowView
-{
+struct HistoryRowView {
     std::int64_t time = 0;
     EntityRowKind kind = EntityRowKind::Entity;
     const std::string* instanceName = nullptr;
@@ -41,9 +39,8 @@ struct HistoryRowView
 };
 
 // One shown history row, copied out of its tracker.
-struct HistoryRow
-{
-    std::int64_t time = 0; // ticks (records/Clock.h)
+struct HistoryRow {
+    std::int64_t time = 0;  // ticks (records/Clock.h)
     EntityRowKind kind = EntityRowKind::Entity;
     std::string instanceName;
     std::string objectTypeName;
@@ -52,10 +49,9 @@ struct HistoryRow
     std::string newValue;
 };
 
-struct HistoryCounts
-{
-    std::size_t total = 0;   // entries with an instance name, an object type and an attribute name
-    std::size_t matched = 0; // of those, the ones that pass the filter
+struct HistoryCounts {
+    std::size_t total = 0;    // entries with an instance name, an object type and an attribute name
+    std::size_t matched = 0;  // of those, the ones that pass the filter
 };
 
 // Walks the stores (entities, WFD extended attributes, Mimic objects, environment processes, aggregates, the four
@@ -76,8 +72,7 @@ QString shortClassName(std::string_view objectTypeName);
 
 // The six columns "Timestamp", "Object Class", "Instance Name", "Attribute", "Old Value", "New Value" over rows
 // replaced as a whole at each refresh.
-class AttributeHistoryModel : public QAbstractTableModel
-{
+class AttributeHistoryModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:

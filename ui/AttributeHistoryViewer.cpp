@@ -46,12 +46,13 @@ namespace {
 const char* const kAllObjectTypes = "All Object Types";
 const char* const kAllAttributes = "All Attributes";
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 // Clears the histories of a store's records, walking a copy of the store.
 template <typename Store>
-void clearStore(const Store& store)
-{
+void clearStore(const Store& store) {
     const Store copy = store;
     for (const auto& entry : copy)
         if (entry.second) entry.second->clearHistory();
@@ -59,9 +60,7 @@ void clearStore(const Store& store)
 
 }  // namespace
 
-AttributeHistoryViewer::AttributeHistoryViewer(QWidget* parent)
-    : QWidget(parent)
-{
+AttributeHistoryViewer::AttributeHistoryViewer(QWidget* parent) : QWidget(parent) {
     setupUi();
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setInterval(1000);
@@ -70,8 +69,7 @@ AttributeHistoryViewer::AttributeHistoryViewer(QWidget* parent)
 
 AttributeHistoryViewer::~AttributeHistoryViewer() = default;
 
-void AttributeHistoryViewer::setupUi()
-{
+void AttributeHistoryViewer::setupUi() {
     m_mainLayout = new QVBoxLayout(this);
 
     m_topLayout = new QHBoxLayout;
@@ -159,8 +157,7 @@ void AttributeHistoryViewer::setupUi()
     for (QWidget* control : findChildren<QWidget*>()) control->setFont(font);
 }
 
-void AttributeHistoryViewer::setFederate(HlaFederate* federate)
-{
+void AttributeHistoryViewer::setFederate(HlaFederate* federate) {
     m_federate = federate;
     if (!federate) {
         m_refreshTimer->stop();
@@ -172,8 +169,7 @@ void AttributeHistoryViewer::setFederate(HlaFederate* federate)
     if (m_autoRefreshCheckBox->isChecked()) m_refreshTimer->start();
 }
 
-void AttributeHistoryViewer::setInstanceFilter(const QString& instanceName)
-{
+void AttributeHistoryViewer::setInstanceFilter(const QString& instanceName) {
     {
         const QSignalBlocker edit(m_instanceFilter);
         const QSignalBlocker type(m_objectTypeFilter);
@@ -183,10 +179,11 @@ void AttributeHistoryViewer::setInstanceFilter(const QString& instanceName)
     onFilterChanged();
 }
 
-void AttributeHistoryViewer::setExactMatch(bool exact) { m_exactMatchCheckBox->setChecked(exact); }
+void AttributeHistoryViewer::setExactMatch(bool exact) {
+    m_exactMatchCheckBox->setChecked(exact);
+}
 
-void AttributeHistoryViewer::clearFilters()
-{
+void AttributeHistoryViewer::clearFilters() {
     {
         const QSignalBlocker type(m_objectTypeFilter);
         const QSignalBlocker instance(m_instanceFilter);
@@ -203,35 +200,32 @@ void AttributeHistoryViewer::clearFilters()
     onFilterChanged();
 }
 
-void AttributeHistoryViewer::refreshHistory()
-{
+void AttributeHistoryViewer::refreshHistory() {
     if (m_federate) updateHistoryTable();
 }
 
-void AttributeHistoryViewer::autoRefreshTimer()
-{
+void AttributeHistoryViewer::autoRefreshTimer() {
     // The timer keeps running while another tab is shown, but only a shown table is worth rebuilding.
     if (isVisible()) refreshHistory();
 }
 
-void AttributeHistoryViewer::toggleAutoRefresh(bool enabled)
-{
+void AttributeHistoryViewer::toggleAutoRefresh(bool enabled) {
     if (enabled && m_federate)
         m_refreshTimer->start();
     else
         m_refreshTimer->stop();
 }
 
-void AttributeHistoryViewer::onFilterChanged() { updateHistoryTable(); }
+void AttributeHistoryViewer::onFilterChanged() {
+    updateHistoryTable();
+}
 
-void AttributeHistoryViewer::showEvent(QShowEvent* event)
-{
+void AttributeHistoryViewer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_federate) updateHistoryTable();
 }
 
-HistoryFilter AttributeHistoryViewer::currentFilter() const
-{
+HistoryFilter AttributeHistoryViewer::currentFilter() const {
     HistoryFilter filter;
     filter.objectType = m_objectTypeFilter->currentText();
     filter.instanceName = m_instanceFilter->text().trimmed();
@@ -241,8 +235,7 @@ HistoryFilter AttributeHistoryViewer::currentFilter() const
     return filter;
 }
 
-void AttributeHistoryViewer::updateHistoryTable()
-{
+void AttributeHistoryViewer::updateHistoryTable() {
     if (!m_federate) {
         m_model->clear();
         m_statusLabel->setText("History entries: 0 (No federation connected)");
@@ -273,8 +266,7 @@ void AttributeHistoryViewer::updateHistoryTable()
     showCounts(counts, shown);
 }
 
-void AttributeHistoryViewer::showCounts(const HistoryCounts& counts, std::size_t shown)
-{
+void AttributeHistoryViewer::showCounts(const HistoryCounts& counts, std::size_t shown) {
     const QString total = QString::number(counts.total);
     QString text;
     if (shown == counts.total)
@@ -289,8 +281,7 @@ void AttributeHistoryViewer::showCounts(const HistoryCounts& counts, std::size_t
     m_statusLabel->setText(text);
 }
 
-void AttributeHistoryViewer::onHistoryItemSelected()
-{
+void AttributeHistoryViewer::onHistoryItemSelected() {
     if (m_restoringSelection) return;
     const QModelIndexList selected = m_historyTable->selectionModel()->selectedRows();
     if (selected.isEmpty()) return;
@@ -300,16 +291,14 @@ void AttributeHistoryViewer::onHistoryItemSelected()
 }
 
 QMessageBox::StandardButton AttributeHistoryViewer::ask(QMessageBox::Icon icon, const QString& title,
-                                                        const QString& text, QMessageBox::StandardButtons buttons)
-{
+                                                        const QString& text, QMessageBox::StandardButtons buttons) {
     if (m_messagePrompter) return m_messagePrompter(icon, title, text, buttons);
     QMessageBox box(icon, title, text, buttons, this);
     box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-void AttributeHistoryViewer::clearHistory()
-{
+void AttributeHistoryViewer::clearHistory() {
     if (!m_federate) {
         ask(QMessageBox::Information, "Clear History", "No federation connected.");
         return;
@@ -341,8 +330,7 @@ void AttributeHistoryViewer::clearHistory()
     }
 }
 
-void AttributeHistoryViewer::exportHistory()
-{
+void AttributeHistoryViewer::exportHistory() {
     if (!m_federate) {
         ask(QMessageBox::Information, "Export History", "No federation connected.");
         return;
@@ -358,13 +346,12 @@ void AttributeHistoryViewer::exportHistory()
     // Every entry, whatever the filters and the table's limit show.
     QString text = csv::line({"Timestamp", "Object Type", "Instance Name", "Attribute Name", "Old Value", "New Value"});
     std::size_t written = 0;
-    visitHistory(*m_federate, HistoryFilter{}, std::numeric_limits<std::size_t>::max(),
-                 [&](const HistoryRowView& row) {
-                     text += csv::line({QString::fromLatin1(timeOfDayText(row.time).c_str()),
-                                        shortClassName(row.objectTypeName), QString::fromStdString(*row.instanceName),
-                                        fromView(row.attributeName), fromView(row.oldValue), fromView(row.newValue)});
-                     ++written;
-                 });
+    visitHistory(*m_federate, HistoryFilter{}, std::numeric_limits<std::size_t>::max(), [&](const HistoryRowView& row) {
+        text += csv::line({QString::fromLatin1(timeOfDayText(row.time).c_str()), shortClassName(row.objectTypeName),
+                           QString::fromStdString(*row.instanceName), fromView(row.attributeName),
+                           fromView(row.oldValue), fromView(row.newValue)});
+        ++written;
+    });
     QString error;
     if (!csv::writeFile(path, text, &error)) {
         ask(QMessageBox::Warning, "Export Error", QString("Could not open file for writing: %1").arg(path));

@@ -26,8 +26,7 @@ struct HistoryFilter;
 // The "Attribute History" tab: the change entries of every object record, newest first, with filters by
 // object type, instance name, attribute and value. It refreshes every second while its tab is shown, clears the
 // stored histories, exports them as CSV and asks the window to show the object behind a picked row.
-class AttributeHistoryViewer : public QWidget
-{
+class AttributeHistoryViewer : public QWidget {
     Q_OBJECT
 
 public:

@@ -31,17 +31,14 @@ constexpr int kRecords = 1000;
 constexpr int kEntriesPerRecord = 1000;
 const char* const kAttributes[] = {"Spatial", "Marking", "DamageState", "PowerPlantOn"};
 
-class Monitor : public HlaEvolvedFederate
-{
+class Monitor : public HlaEvolvedFederate {
 public:
     void pumpOnce() { QMetaObject::invokeMethod(this, "tick", Qt::DirectConnection); }
 };
 
-class Fixture
-{
+class Fixture {
 public:
-    Fixture()
-    {
+    Fixture() {
         static int argc = 1;
         static char name[] = "bench_ui";
         static char* argv[] = {name, nullptr};
@@ -99,22 +96,19 @@ private:
     AttributeHistoryViewer m_viewer;
 };
 
-Fixture& fixture()
-{
+Fixture& fixture() {
     static Fixture* shared = new Fixture;
     return *shared;
 }
 
-void RefreshVisible(benchmark::State& state)
-{
+void RefreshVisible(benchmark::State& state) {
     AttributeHistoryViewer& viewer = fixture().viewer();
     viewer.show();
     for (auto _ : state) viewer.refreshHistory();
     state.SetItemsProcessed(state.iterations() * kRecords * kEntriesPerRecord);
 }
 
-void RefreshVisibleFiltered(benchmark::State& state)
-{
+void RefreshVisibleFiltered(benchmark::State& state) {
     AttributeHistoryViewer& viewer = fixture().viewer();
     viewer.show();
     QLineEdit* value = nullptr;
@@ -126,15 +120,13 @@ void RefreshVisibleFiltered(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRecords * kEntriesPerRecord);
 }
 
-void RefreshHidden(benchmark::State& state)
-{
+void RefreshHidden(benchmark::State& state) {
     AttributeHistoryViewer& viewer = fixture().viewer();
     viewer.hide();
     for (auto _ : state) QMetaObject::invokeMethod(&viewer, "autoRefreshTimer", Qt::DirectConnection);
 }
 
-void Export(benchmark::State& state)
-{
+void Export(benchmark::State& state) {
     AttributeHistoryViewer& viewer = fixture().viewer();
     for (auto _ : state) viewer.exportHistory();
     state.SetItemsProcessed(state.iterations() * kRecords * kEntriesPerRecord);
