@@ -36,15 +36,19 @@ public:
     void pumpOnce() { QMetaObject::invokeMethod(this, "tick", Qt::DirectConnection); }
 };
 
+// The widgets need an application before the first of them is made.
+bool makeApplication() {
+    static int argc = 1;
+    static char name[] = "bench_ui";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!QCoreApplication::instance()) new QApplication(argc, argv);
+    return true;
+}
+
 class Fixture {
 public:
     Fixture() {
-        static int argc = 1;
-        static char name[] = "bench_ui";
-        static char* argv[] = {name, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QCoreApplication::instance()) new QApplication(argc, argv);
-
         QDir::setCurrent(m_dir.path());
         const QString bin(ZEX_BIN_DIR);
         for (const QString& file : QDir(bin).entryList({"*.xml"}, QDir::Files)) QFile::copy(bin + "/" + file, file);
@@ -90,6 +94,7 @@ public:
     AttributeHistoryViewer& viewer() { return m_viewer; }
 
 private:
+    bool m_application = makeApplication();
     QTemporaryDir m_dir;
     Monitor m_monitor;
     std::unique_ptr<PublishingFederate> m_publisher;
