@@ -1,43 +1,15 @@
 #include "interactions/InteractionTexts.h"
 
 #include <cstdio>
-#include <ctime>
 #include <locale>
 
 #include "decoding/NumberText.h"
 #include "interactions/InteractionNames.h"
 #include "records/Clock.h"
 
-namespace {
-
-constexpr int64_t TicksPerMillisecond = kTicksPerSecond / 1000;
-
-// Division rounding towards minus infinity, so a time before 1970 still has milliseconds 0 to 999.
-int64_t floorDivide(int64_t value, int64_t divisor)
-{
-    const int64_t quotient = value / divisor;
-    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
-}
-
-}  // namespace
-
 std::string InteractionData::formatTimestamp() const
 {
-    const int64_t totalMilliseconds = floorDivide(timestamp, TicksPerMillisecond);
-    const int64_t wholeSeconds = floorDivide(totalMilliseconds, 1000);
-    const auto milliseconds = static_cast<int>(totalMilliseconds - wholeSeconds * 1000);
-    const auto seconds = static_cast<std::time_t>(wholeSeconds);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &seconds);
-#else
-    localtime_r(&seconds, &local);
-#endif
-    char clock[16] = {};
-    std::strftime(clock, sizeof clock, "%H:%M:%S", &local);
-    char text[24];
-    std::snprintf(text, sizeof text, "%s.%03d", clock, milliseconds);
-    return text;
+    return timeOfDayText(timestamp);
 }
 
 std::ostringstream detailsText(const InteractionData& record, const char* title, size_t underline)

@@ -1,6 +1,8 @@
 #include "records/Clock.h"
 
 #include <atomic>
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -12,6 +14,13 @@ std::atomic<std::int64_t> g_frozenTicks{0};
 std::int64_t systemTicks()
 {
     return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// Division rounding towards minus infinity.
+std::int64_t floorDivide(std::int64_t value, std::int64_t divisor)
+{
+    const std::int64_t quotient = value / divisor;
+    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
 } // namespace
@@ -44,4 +53,23 @@ void Clock::resume()
 bool Clock::isFrozen()
 {
     return g_frozen.load(std::memory_order_acquire);
+}
+
+std::string timeOfDayText(std::int64_t ticks)
+{
+    const std::int64_t totalMilliseconds = floorDivide(ticks, kTicksPerSecond / 1000);
+    const std::int64_t wholeSeconds = floorDivide(totalMilliseconds, 1000);
+    const auto milliseconds = static_cast<int>(totalMilliseconds - wholeSeconds * 1000);
+    const auto seconds = static_cast<std::time_t>(wholeSeconds);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
+    char clock[16] = {};
+    std::strftime(clock, sizeof clock, "%H:%M:%S", &local);
+    char text[24];
+    std::snprintf(text, sizeof text, "%s.%03d", clock, milliseconds);
+    return text;
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 // Every record time is a signed 64-bit count of 100 ns ticks since 1970-01-01 00:00 UTC, read through this one
 // duration type and this one clock. Tests freeze and move the clock instead of sleeping.
@@ -37,3 +38,7 @@ public:
     void advance(Ticks by) { Clock::advance(by); }
     void set(std::int64_t ticksSince1970) { Clock::setTicks(ticksSince1970); }
 };
+
+// The local time of day of record ticks as "%H:%M:%S" and three digits of milliseconds ("14:03:07.250"), as the
+// interaction and history tables show it. Times before 1970 still get milliseconds 0 to 999.
+std::string timeOfDayText(std::int64_t ticks);

@@ -38,6 +38,7 @@
 #include "registry/AttributeConfigRegistry.h"
 #include "models/ColorConfiguration.h"
 #include "ui/ApplicationShell.h"
+#include "ui/AttributeHistoryViewer.h"
 #include "ui/ColorConfigDialog.h"
 
 namespace {
@@ -246,7 +247,9 @@ void MainWindow::setupUi()
     m_objectsTab = createSimulationObjectsTab();
     m_interactionsTab = createInteractionsTab();
     m_networkTab = createNetworkStatsTab();
-    m_historyViewer = new QWidget;
+    m_historyViewer = new AttributeHistoryViewer;
+    connect(m_historyViewer, &AttributeHistoryViewer::objectSelectionRequested, this,
+            &MainWindow::showObjectDetailsFromHistory);
     m_tabWidget->addTab(m_objectsTab, "Simulation Objects");
     m_tabWidget->addTab(m_interactionsTab, "Interactions");
     m_tabWidget->addTab(m_networkTab, "Network");
@@ -710,6 +713,7 @@ void MainWindow::onConnectionStatusChanged(bool connected)
         m_connectButton->setVisible(false);
         m_disconnectButton->setVisible(true);
         m_disconnectButton->setEnabled(true);
+        m_historyViewer->setFederate(m_federate);
         logMessage("Attribute History Viewer connected to HLA federate");
         logMessage("HLA connection established");
     } else {
@@ -720,6 +724,7 @@ void MainWindow::onConnectionStatusChanged(bool connected)
         m_connectionStatusLabel->setStyleSheet(kDisconnectedStyle);
         m_connectButton->setVisible(true);
         m_disconnectButton->setVisible(false);
+        m_historyViewer->setFederate(nullptr);
         logMessage("Attribute History Viewer disconnected");
         logMessage("HLA connection lost");
     }

@@ -31,6 +31,7 @@ class InteractionTableModel;
 class InteractionFilterProxyModel;
 class NetworkStatsModel;
 class EntityMonitor;
+class AttributeHistoryViewer;
 class QItemSelection;
 struct EntityTableRow;
 struct InteractionData;
@@ -208,7 +209,7 @@ private:
     QPushButton* m_exportStatsButton = nullptr;
     QLabel* m_networkStatsLabel = nullptr;
 
-    QWidget* m_historyViewer = nullptr;
+    AttributeHistoryViewer* m_historyViewer = nullptr;
 
     QGroupBox* m_detailsGroup = nullptr;
     QTextEdit* m_detailsText = nullptr;

@@ -24,6 +24,7 @@
 #include "records/WaterSurfaceData.h"
 #include "records/WfdExtendedAttributesData.h"
 #include "records/RecordFrame.h"
+#include "ui/AttributeHistoryViewer.h"
 #include "ui/DetailsPane.h"
 
 #include <QCheckBox>
@@ -380,12 +381,19 @@ void MainWindow::exportNetworkStatsToCsv()
     logMessage(QString("Network statistics exported to %1").arg(path));
 }
 
-void MainWindow::openHistoryFor(const QString& /*instanceName*/)
+void MainWindow::openHistoryFor(const QString& instanceName)
 {
+    // Filters first: set while the tab is hidden they cost nothing, and showing the tab rebuilds it once.
+    m_historyViewer->setInstanceFilter(instanceName);
+    m_historyViewer->setExactMatch(true);
     m_tabWidget->setCurrentIndex(kHistoryTab);
 }
 
 void MainWindow::exportAttributeHistoryToCsv()
 {
-    QMessageBox::information(this, "Export Attribute History", "Attribute History viewer is not available.");
+    if (!m_historyViewer) {
+        QMessageBox::information(this, "Export Attribute History", "Attribute History viewer is not available.");
+        return;
+    }
+    m_historyViewer->exportHistory();
 }

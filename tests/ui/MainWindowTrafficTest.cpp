@@ -8,10 +8,12 @@
 #include "models/EntityTableModel.h"
 #include "models/InteractionTableModel.h"
 #include "models/NetworkStatsModel.h"
+#include "ui/AttributeHistoryViewer.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -151,6 +153,57 @@ TEST_F(MainWindowTrafficTest, ClosingAConnectedWindowDisconnectsInOrder)
     EXPECT_LT(cleanup, lost);
     EXPECT_LT(lost, called);
     EXPECT_EQ(tail.last(), "Disconnect function completed");
+}
+
+TEST_F(MainWindowTrafficTest, AttributeHistoryFollowsTheSelectedObjectAndShowsPickedOnes)
+{
+    auto* tabs = m_window->findChild<QTabWidget*>();
+    auto* viewer = qobject_cast<AttributeHistoryViewer*>(tabs->widget(3));
+    ASSERT_NE(viewer, nullptr);
+    QStringList boxes;
+    viewer->m_messagePrompter = [&](QMessageBox::Icon, const QString& title, const QString& text,
+                                    QMessageBox::StandardButtons) {
+        boxes << title + ": " + text;
+        return QMessageBox::Ok;
+    };
+    const auto tank = m_publisher->registerInstance(L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform", L"Tank 1");
+    m_publisher->update(tank, {{L"Marking", WireWriter().marking("T-72").data()}});
+    const auto radio = m_publisher->registerInstance(L"HLAobjectRoot.EmbeddedSystem.RadioTransmitter", L"Radio A");
+    m_publisher->update(radio, {{L"HostObjectIdentifier", WireWriter().rawText("Tank 1").data()}});
+    deliver();
+    m_window->show();
+
+    auto* objects = tabs->widget(0)->findChild<QTableView*>();
+    for (int row = 0; row < objects->model()->rowCount(); ++row)
+        if (objects->model()->index(row, 0).data().toString() == "Tank 1") objects->selectRow(row);
+    QMetaObject::invokeMethod(m_window.get(), "showAttributeHistoryForSelected", Qt::DirectConnection);
+    m_window->flushEventLog();
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    EXPECT_TRUE(m_window->findChild<QTextEdit*>("eventLog")->toPlainText().contains(
+        "Switched to Attribute History for object: Tank 1"));
+    auto* history = viewer->findChild<QTableView*>();
+    ASSERT_EQ(history->model()->rowCount(), 1);
+    EXPECT_EQ(history->model()->index(0, 2).data().toString(), "Tank 1");
+    for (QCheckBox* box : viewer->findChildren<QCheckBox*>()) {
+        if (box->text() == "Exact Match") {
+            EXPECT_TRUE(box->isChecked());
+        }
+    }
+
+    // A picked radio row shows that radio in the details pane.
+    viewer->clearFilters();
+    for (int row = 0; row < history->model()->rowCount(); ++row)
+        if (history->model()->index(row, 2).data().toString() == "Radio A") history->selectRow(row);
+    QString shown;
+    for (QTextEdit* edit : m_window->findChildren<QTextEdit*>())
+        if (edit->objectName() != "eventLog") shown = edit->toPlainText();
+    EXPECT_FALSE(shown.startsWith("Object not found")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Radio A")) << shown.toStdString();
+
+    QMetaObject::invokeMethod(m_window.get(), "disconnectFromFederation", Qt::DirectConnection);
+    EXPECT_EQ(history->model()->rowCount(), 0);
+    QMetaObject::invokeMethod(m_window.get(), "exportAttributeHistoryToCsv", Qt::DirectConnection);
+    EXPECT_EQ(boxes, QStringList{"Export History: No federation connected."});
 }
 
 }  // namespace
