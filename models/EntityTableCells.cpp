@@ -302,7 +302,7 @@ QVariant EntityTableModel::displayData(const EntityTableRow& row, int column) co
                     rates(*row.laserLight);
                     break;
                 default: {
-                    const LastSecondRates last = lastSecondRates(record->updateHistory, Clock::nowTicks());
+                    const LastSecondRates last = lastSecondRates(row, Clock::nowTicks());
                     value = updates ? last.updates : last.bytes;
                 }
             }

@@ -503,7 +503,7 @@ QString EntityTableModel::sortValue(const EntityTableRow& row, int column) const
         if (special == SpecialColumn::LastUpdate) return lastUpdateSeconds();
         if (special == SpecialColumn::None) return QString();
         if (record->removed) return QStringLiteral("-1");
-        const LastSecondRates rates = lastSecondRates(record->updateHistory, Clock::nowTicks());
+        const LastSecondRates rates = lastSecondRates(row, Clock::nowTicks());
         return QString::number(special == SpecialColumn::UpdatesPerSecond ? rates.updates : rates.bytes, 'g', 6);
     }
     if (row.kind != EntityRowKind::Entity) return QString();

@@ -103,3 +103,23 @@ LastSecondRates lastSecondRates(const std::vector<UpdateSample>& history, std::i
         }
     return rates;
 }
+
+LastSecondRates lastSecondRates(const EntityTableRow& row, std::int64_t now) {
+    switch (row.kind) {
+        case EntityRowKind::EnvironmentProcess:
+            return row.environmentProcess ? lastSecondRates(row.environmentProcess->updateHistory, now) : LastSecondRates{};
+        case EntityRowKind::Aggregate:
+            return row.aggregate ? lastSecondRates(row.aggregate->updateHistory, now) : LastSecondRates{};
+        case EntityRowKind::LandSurface:
+            return row.landSurface ? lastSecondRates(row.landSurface->updateHistory, now) : LastSecondRates{};
+        case EntityRowKind::WaterSurface:
+            return row.waterSurface ? lastSecondRates(row.waterSurface->updateHistory, now) : LastSecondRates{};
+        case EntityRowKind::TroposphereLayer:
+            return row.troposphereLayer ? lastSecondRates(row.troposphereLayer->updateHistory, now)
+                                        : LastSecondRates{};
+        case EntityRowKind::SubsurfaceLayer:
+            return row.subsurfaceLayer ? lastSecondRates(row.subsurfaceLayer->updateHistory, now) : LastSecondRates{};
+        default:
+            return LastSecondRates{};
+    }
+}

@@ -89,3 +89,5 @@ struct LastSecondRates {
     double bytes = 0.0;
 };
 LastSecondRates lastSecondRates(const std::vector<UpdateSample>& history, std::int64_t now);
+// The same over the samples of the row's record, for the kinds listed above; zero for the others.
+LastSecondRates lastSecondRates(const EntityTableRow& row, std::int64_t now);

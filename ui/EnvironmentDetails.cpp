@@ -23,7 +23,8 @@ namespace DetailsPane {
 namespace {
 
 // Environment processes and aggregates show the updates and bytes of the last second, undivided.
-QString lastSecondTail(const RecordFrame& record) {
+template <typename Record>
+QString lastSecondTail(const Record& record) {
     const LastSecondRates rates = lastSecondRates(record.updateHistory, Clock::nowTicks());
     return commonTail(rates.updates, rates.bytes, record);
 }
