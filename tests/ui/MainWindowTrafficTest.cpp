@@ -2,6 +2,8 @@
 // interactions, the window's federate pumps them, and the tables, statistics, counts, log and details follow.
 #include "ui/MainWindow.h"
 
+#include "ui/ApplicationShell.h"
+
 #include "PublishingFederate.h"
 #include "WireWriter.h"
 #include "federate/HlaEvolvedFederate.h"
@@ -132,9 +134,17 @@ TEST_F(MainWindowTrafficTest, ObjectsInteractionsAndStatisticsFollowTheFederatio
     EXPECT_EQ(after.first().data().toString(), "Tank 1");
 
     if (qEnvironmentVariableIsSet("ZEX_SCREENSHOT_DIR")) {
+        // A picture of the window as the program shows it, for a person to look at.
+        shell::applyApplicationLook(*qApp);
         m_window->show();
         QCoreApplication::processEvents();
         m_window->grab().save(qEnvironmentVariable("ZEX_SCREENSHOT_DIR") + "/window-traffic.png");
+        auto* tabs = m_window->findChild<QTabWidget*>();
+        for (int tab = 1; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            m_window->grab().save(QString("%1/window-tab-%2.png").arg(qEnvironmentVariable("ZEX_SCREENSHOT_DIR")).arg(tab));
+        }
     }
 }
 
