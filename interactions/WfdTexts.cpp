@@ -52,6 +52,15 @@ void writeUuidLines(std::ostream& text, const std::string& receiver, const std::
     text << "Transmitter UUID: \"" << transmitter << "\"\n";
 }
 
+// The head every addressed message shares: title, both UUIDs and the scenario run.
+template <typename Message>
+void writeAddressedHead(std::ostream& text, const char* title, const Message& message)
+{
+    writeTitle(text, title);
+    writeUuidLines(text, message.receiverUuid, message.transmitterUuid);
+    text << "Scenario Run ID: " << message.scenarioRunId << '\n';
+}
+
 enum class MessageOutcome { NotAMessage, Failed, Printed };
 
 // Decodes and prints the message of a Task, Report, Set Data Request or Admin code.
@@ -321,9 +330,7 @@ std::string formatWfdDeliverObjectMessage(const WfdDeliverObjectMessage& message
 std::string formatWfdTaskMessage(const WfdTaskMessage& message)
 {
     auto text = textStream();
-    writeTitle(text, "WFD Task Message:");
-    writeUuidLines(text, message.receiverUuid, message.transmitterUuid);
-    text << "Scenario Run ID: " << message.scenarioRunId << '\n';
+    writeAddressedHead(text, "WFD Task Message:", message);
     text << "Independently Tasked: " << yesNo(message.independentlyTasked) << '\n';
     text << "Task ID: " << message.taskId << '\n';
     text << "Task Tracking Number: " << message.taskTrackingNumber << '\n';
@@ -338,9 +345,7 @@ std::string formatWfdTaskMessage(const WfdTaskMessage& message)
 std::string formatWfdReportMessage(const WfdSetRequestMessage& message)
 {
     auto text = textStream();
-    writeTitle(text, "WFD Report Message:");
-    writeUuidLines(text, message.receiverUuid, message.transmitterUuid);
-    text << "Scenario Run ID: " << message.scenarioRunId << '\n';
+    writeAddressedHead(text, "WFD Report Message:", message);
     text << "Report Type: \"" << message.requestType << "\"\n";
     text << "Data Length: " << message.content.size() << " bytes\n";
     if (!message.content.empty())
@@ -351,9 +356,7 @@ std::string formatWfdReportMessage(const WfdSetRequestMessage& message)
 std::string formatWfdSetRequestMessage(const WfdSetRequestMessage& message)
 {
     auto text = textStream();
-    writeTitle(text, "WFD Set Request Message:");
-    writeUuidLines(text, message.receiverUuid, message.transmitterUuid);
-    text << "Scenario Run ID: " << message.scenarioRunId << '\n';
+    writeAddressedHead(text, "WFD Set Request Message:", message);
     text << "Request Type: \"" << message.requestType << "\"\n";
     text << "Content Length: " << message.content.size() << " bytes\n";
     if (!message.content.empty())
@@ -364,9 +367,7 @@ std::string formatWfdSetRequestMessage(const WfdSetRequestMessage& message)
 std::string formatWfdAdminMessage(const WfdAdminMessage& message)
 {
     auto text = textStream();
-    writeTitle(text, "WFD Admin Message:");
-    writeUuidLines(text, message.receiverUuid, message.transmitterUuid);
-    text << "Scenario Run ID: " << message.scenarioRunId << '\n';
+    writeAddressedHead(text, "WFD Admin Message:", message);
     text << "Content Type: \"" << message.contentType << "\"\n";
     text << "Data Size: " << message.dataSize << " bytes\n";
     text << "Actual Data Length: " << message.data.size() << " bytes\n";
