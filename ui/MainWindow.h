@@ -73,6 +73,8 @@ public slots:
     void logMessage(const QString& message);
 
 private slots:
+    // Repaints both tables after a colour change.
+    void refreshTablesForColors();
     void connectToFederation();
     void disconnectFromFederation();
     void showConnectionDialog();
@@ -150,7 +152,6 @@ private:
     void clearNetworkStats();
     void resetEntityFilters();
     void resetInteractionFilter();
-    void refreshTablesForColors();
     void openHistoryFor(const QString& instanceName);
     // The file the operator picked in a save dialog; empty when cancelled. Tests answer it themselves.
     QString askSaveFileName(const QString& title, const QString& proposedName, const QString& filter);

@@ -24,6 +24,13 @@
 
 namespace {
 
+// Saves a picture of a widget for a person to look at, when ZEX_SCREENSHOT_DIR names a folder.
+void saveShot(QWidget& widget, const QString& name)
+{
+    if (qEnvironmentVariableIsSet("ZEX_SCREENSHOT_DIR"))
+        widget.grab().save(qEnvironmentVariable("ZEX_SCREENSHOT_DIR") + "/" + name + ".png");
+}
+
 // Runs in the program's own folder (FOM modules and enumeration files beside it), as the run command does.
 class MainWindowTest : public ::testing::Test
 {
@@ -151,7 +158,39 @@ TEST_F(MainWindowTest, UnreleasedVersionsOfferTheFourthChoice)
         combo->setCurrentText("2026");
         EXPECT_EQ(dialog.findChild<QLineEdit*>("federationEdit")->text(), "ZEX-TRIAD-2026");
         EXPECT_EQ(dialog.findChild<QListWidget*>("fomList")->count(), 10);
+        saveShot(dialog, "connection-dialog");
     });
+}
+
+TEST_F(MainWindowTest, AboutBoxAndColourDialogOpenFromTheirMenus)
+{
+    QString aboutText;
+    Qt::TextFormat aboutFormat = Qt::PlainText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        aboutText = box->text();
+        aboutFormat = box->textFormat();
+        EXPECT_EQ(box->windowTitle(), "About ZEX TRIAD HLA Vigil");
+        saveShot(*box, "about-box");
+        box->accept();
+    });
+    QMetaObject::invokeMethod(m_window.get(), "showAboutDialog", Qt::DirectConnection);
+    EXPECT_EQ(aboutFormat, Qt::RichText);
+    EXPECT_TRUE(aboutText.startsWith("<h3>ZEX TRIAD HLA Vigil</h3><p><b>Version ZT2025.7 (r286631)</b></p>"));
+    EXPECT_TRUE(aboutText.contains("<p><b>HLA Standard:</b> HLA Evolved (IEEE 1516-2010)</p>"));
+    EXPECT_TRUE(aboutText.endsWith("<p><b>Compatible with:</b> ZEX TRIAD 2024 & 2025</p><p>Built with Qt and ZEX RTI 5.0</p>"));
+
+    QString colourTitle;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        colourTitle = dialog->windowTitle();
+        saveShot(*dialog, "colour-dialog");
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    QMetaObject::invokeMethod(m_window.get(), "showColorConfigDialog", Qt::DirectConnection);
+    EXPECT_FALSE(colourTitle.isEmpty());
 }
 
 TEST_F(MainWindowTest, EventLogShowsNetworkTextAsPlainText)

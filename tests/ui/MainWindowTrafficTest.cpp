@@ -2,8 +2,6 @@
 // interactions, the window's federate pumps them, and the tables, statistics, counts, log and details follow.
 #include "ui/MainWindow.h"
 
-#include "ui/ApplicationShell.h"
-
 #include "PublishingFederate.h"
 #include "WireWriter.h"
 #include "federate/HlaEvolvedFederate.h"
@@ -124,6 +122,12 @@ TEST_F(MainWindowTrafficTest, ObjectsInteractionsAndStatisticsFollowTheFederatio
         if (edit->objectName() != "eventLog") shown = edit->toPlainText();
     EXPECT_TRUE(shown.startsWith("Entity: Tank 1\n")) << shown.toStdString();
 
+    // A colour change repaints both tables under their proxies with a row selected, and keeps the selection.
+    QMetaObject::invokeMethod(m_window.get(), "refreshTablesForColors", Qt::DirectConnection);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view->selectionModel()->selectedRows(0).size(), 1);
+    EXPECT_EQ(view->selectionModel()->selectedRows(0).first().data().toString(), "Tank 1");
+
     // The selection follows the object, not the row number, through a rebuild that moves it.
     m_publisher->registerInstance(L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform", L"A Jeep");
     deliver();
@@ -134,8 +138,7 @@ TEST_F(MainWindowTrafficTest, ObjectsInteractionsAndStatisticsFollowTheFederatio
     EXPECT_EQ(after.first().data().toString(), "Tank 1");
 
     if (qEnvironmentVariableIsSet("ZEX_SCREENSHOT_DIR")) {
-        // A picture of the window as the program shows it, for a person to look at.
-        shell::applyApplicationLook(*qApp);
+        // A picture of the window for a person to look at.
         m_window->show();
         QCoreApplication::processEvents();
         m_window->grab().save(qEnvironmentVariable("ZEX_SCREENSHOT_DIR") + "/window-traffic.png");
