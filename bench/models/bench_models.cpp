@@ -1,5 +1,6 @@
 // The object table over an exercise of 10,000 platforms, each carrying a radio transmitter, discovered and
-// reflected through the embedded RTI. A sorting proxy sits on the model as the window's filter proxy would.
+// reflected through the embedded RTI. The window's filter proxy sits on the model; sorting through it sorts the
+// table itself, so attached rows stay under their host.
 //
 //   Rebuild/<column>    one full rebuild (the 1 s refresh) including the proxy's re-sort on the given column;
 //                       one host is selected, so its radio is listed under it. Target: under 50 ms.
@@ -11,6 +12,7 @@
 #include "WireWriter.h"
 
 #include "federate/HlaEvolvedFederate.h"
+#include "models/EntityFilterProxyModel.h"
 #include "models/EntityTableModel.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +22,6 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QSettings>
-#include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -106,7 +107,7 @@ public:
     }
 
     EntityTableModel& model() { return *m_model; }
-    QSortFilterProxyModel& proxy() { return m_proxy; }
+    EntityFilterProxyModel& proxy() { return m_proxy; }
 
     // Changes the marking of the next 100 entities and lets the records take it; the model is not told.
     std::vector<QString> changeNextMarkings() {
@@ -134,7 +135,7 @@ private:
     Monitor m_monitor;
     std::unique_ptr<PublishingFederate> m_publisher;
     std::unique_ptr<EntityTableModel> m_model;
-    QSortFilterProxyModel m_proxy;
+    EntityFilterProxyModel m_proxy;
     std::vector<rti1516e::ObjectInstanceHandle> m_entities;
     int m_next = 0;
 };
