@@ -1,6 +1,8 @@
 #include "ui/MainWindow.h"
 
 #include "federate/HlaEvolvedFederate.h"
+#include "interactions/InteractionData.h"
+#include "interactions/RadioSignalData.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +263,26 @@ TEST_F(MainWindowTest, ErrorsGatherInOneBoxOpenedFromTheEventLoop)
     EXPECT_EQ(boxes[0]->text(), "first <b>failure</b>\nsecond failure\nthird failure");
     EXPECT_FALSE(boxes[0]->isModal());
     EXPECT_EQ(logLines().filter("ERROR: ").size(), 3);
+}
+
+TEST_F(MainWindowTest, InteractionTypeChoiceSurvivesNewInteractions)
+{
+    HlaEvolvedFederate* federate = m_window->federate();
+    QComboBox* combo = nullptr;
+    for (QComboBox* candidate : m_window->findChildren<QComboBox*>())
+        if (candidate->findText("All") == 0) combo = candidate;
+    ASSERT_NE(combo, nullptr);
+    emit federate->weaponFireReceived(std::make_shared<WeaponFireData>());
+    emit federate->dataInteractionReceived(std::make_shared<DataInteractionData>());
+    ASSERT_EQ(combo->count(), 3);  // All, Data, WeaponFire
+    combo->setCurrentText("WeaponFire");
+    emit federate->weaponFireReceived(std::make_shared<WeaponFireData>());
+    EXPECT_EQ(combo->currentText(), "WeaponFire");
+    emit federate->applicationSpecificRadioSignalReceived(std::make_shared<ApplicationSpecificRadioSignalData>());
+    EXPECT_EQ(combo->count(), 4);
+    EXPECT_EQ(combo->currentText(), "WeaponFire");
+    const QStringList lines = logLines();
+    EXPECT_TRUE(lines.last().endsWith("] ApplicationSpecificRadioSignal interaction received from radio "));
 }
 
 // Receives the URLs the window asks the desktop to open.
