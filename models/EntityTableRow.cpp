@@ -107,7 +107,8 @@ LastSecondRates lastSecondRates(const std::vector<UpdateSample>& history, std::i
 LastSecondRates lastSecondRates(const EntityTableRow& row, std::int64_t now) {
     switch (row.kind) {
         case EntityRowKind::EnvironmentProcess:
-            return row.environmentProcess ? lastSecondRates(row.environmentProcess->updateHistory, now) : LastSecondRates{};
+            return row.environmentProcess ? lastSecondRates(row.environmentProcess->updateHistory, now)
+                                          : LastSecondRates{};
         case EntityRowKind::Aggregate:
             return row.aggregate ? lastSecondRates(row.aggregate->updateHistory, now) : LastSecondRates{};
         case EntityRowKind::LandSurface:

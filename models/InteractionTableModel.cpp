@@ -45,7 +45,8 @@ QString eventIdText(const InteractionData& interaction)
     if (as<EncodedAudioRadioSignalData>(interaction, "EncodedAudioRadioSignal")) return "AudioData";
     if (const RadioSignalData* radio = asIndexedRadio(interaction))
         return QString("Radio %1").arg(QString::fromStdString(radio->hostRadioIndex));
-    if (auto* data = as<DataInteractionData>(interaction, "Data")) return QString("Req %1").arg(data->requestIdentifier);
+    if (auto* data = as<DataInteractionData>(interaction, "Data"))
+        return QString("Req %1").arg(data->requestIdentifier);
     return "N/A";
 }
 

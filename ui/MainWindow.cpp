@@ -705,7 +705,8 @@ void MainWindow::onConnectionStatusChanged(bool connected)
 {
     m_isConnected = connected;
     if (connected) {
-        m_statusLabel->setText(QString("Connected - Federation: %1, Federate: %2").arg(m_federationName, m_federateName));
+        m_statusLabel->setText(
+            QString("Connected - Federation: %1, Federate: %2").arg(m_federationName, m_federateName));
         m_progressBar->setVisible(false);
         m_connectionStatusLabel->setText(
             QString("Federation Name: %1    Federate Name: %2").arg(m_federationName, m_federateName));

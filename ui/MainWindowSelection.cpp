@@ -201,7 +201,8 @@ void MainWindow::onEntityFilterChanged()
 
 void MainWindow::onInteractionFilterChanged()
 {
-    if (m_interactionProxyModel) m_interactionProxyModel->setInteractionTypeFilter(m_interactionTypeFilter->currentText());
+    if (m_interactionProxyModel)
+        m_interactionProxyModel->setInteractionTypeFilter(m_interactionTypeFilter->currentText());
     if (m_interactionModel && m_interactionCountLabel) {
         const int total = m_interactionModel->rowCount();
         const int visible = m_interactionProxyModel->rowCount();
@@ -291,7 +292,8 @@ void MainWindow::showObjectDetailsFromHistory(QString objectType, QString instan
     EntityTableRow row;
     bool found = false;
     if (objectType == "Entity") found = findTopLevel(m_federate->getEntities(), name, row);
-    else if (objectType == "WfdExtendedAttributes") found = findInStore(m_federate->getWfdExtendedAttributes(), name, row);
+    else if (objectType == "WfdExtendedAttributes")
+        found = findInStore(m_federate->getWfdExtendedAttributes(), name, row);
     else if (objectType == "MimicObject") found = findInStore(m_federate->getMimicObjects(), name, row);
     else if (objectType == "RadioTransmitter") found = findInStore(m_federate->getRadioTransmitters(), name, row);
     else if (objectType == "RadioReceiver") found = findInStore(m_federate->getRadioReceivers(), name, row);

@@ -90,7 +90,8 @@ TEST_F(CrashReportTest, ASegmentationFaultLeavesAReportAndEndsWithItsSignal) {
         },
         ::testing::KilledBySignal(SIGSEGV), "");
     const QString report = onlyReport();
-    EXPECT_TRUE(report.startsWith("ZEX TRIAD HLA Vigil crash report\nSignal: 11 (SIGSEGV)\nAddress: 0x")) << report.toStdString();
+    EXPECT_TRUE(report.startsWith("ZEX TRIAD HLA Vigil crash report\nSignal: 11 (SIGSEGV)\nAddress: 0x"))
+        << report.toStdString();
     EXPECT_TRUE(QRegularExpression("\nProcess: \\d+\nThread: \\d+\nBacktrace:\n.+").match(report).hasMatch())
         << report.toStdString();
 }

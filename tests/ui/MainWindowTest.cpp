@@ -181,7 +181,8 @@ TEST_F(MainWindowTest, AboutBoxAndColourDialogOpenFromTheirMenus)
     EXPECT_EQ(aboutFormat, Qt::RichText);
     EXPECT_TRUE(aboutText.startsWith("<h3>ZEX TRIAD HLA Vigil</h3><p><b>Version ZT2025.7 (r286631)</b></p>"));
     EXPECT_TRUE(aboutText.contains("<p><b>HLA Standard:</b> HLA Evolved (IEEE 1516-2010)</p>"));
-    EXPECT_TRUE(aboutText.endsWith("<p><b>Compatible with:</b> ZEX TRIAD 2024 & 2025</p><p>Built with Qt and ZEX RTI 5.0</p>"));
+    EXPECT_TRUE(aboutText.endsWith(
+        "<p><b>Compatible with:</b> ZEX TRIAD 2024 & 2025</p><p>Built with Qt and ZEX RTI 5.0</p>"));
 
     QString colourTitle;
     QTimer::singleShot(0, [&] {

@@ -88,9 +88,10 @@ TEST_F(MainWindowTrafficTest, ObjectsInteractionsAndStatisticsFollowTheFederatio
     m_publisher->send(L"HLAinteractionRoot.WeaponFire",
                       {{L"EventIdentifier", WireWriter().uint16BE(7).cString("Tank 1").data()},
                        {L"FiringObjectIdentifier", WireWriter().cString("Tank 1").data()}});
-    m_publisher->send(L"HLAinteractionRoot.Data", {{L"OriginatingEntity", WireWriter().entityIdentifier(1, 2, 3).data()},
-                                                   {L"ReceivingEntity", WireWriter().entityIdentifier(1, 2, 4).data()},
-                                                   {L"RequestIdentifier", WireWriter().uint32BE(5).data()}});
+    m_publisher->send(L"HLAinteractionRoot.Data",
+                      {{L"OriginatingEntity", WireWriter().entityIdentifier(1, 2, 3).data()},
+                       {L"ReceivingEntity", WireWriter().entityIdentifier(1, 2, 4).data()},
+                       {L"RequestIdentifier", WireWriter().uint32BE(5).data()}});
     deliver();
 
     EXPECT_EQ(m_window->entityModel()->topLevelObjectCount(), 2);
@@ -146,7 +147,8 @@ TEST_F(MainWindowTrafficTest, ObjectsInteractionsAndStatisticsFollowTheFederatio
         for (int tab = 1; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
             QCoreApplication::processEvents();
-            m_window->grab().save(QString("%1/window-tab-%2.png").arg(qEnvironmentVariable("ZEX_SCREENSHOT_DIR")).arg(tab));
+            const QString folder = qEnvironmentVariable("ZEX_SCREENSHOT_DIR");
+            m_window->grab().save(QString("%1/window-tab-%2.png").arg(folder).arg(tab));
         }
     }
 }
