@@ -8,6 +8,7 @@
 //   UpdateTick          the model's work for one 100 ms tick at 1,000 updates/s: 100 entities whose marking
 //                       has just changed are announced to the model, the proxy sorted by marking moves them.
 //                       Only the model's slots and the proxy's handling are timed. Target: under 5 ms.
+#include "../BenchRunTimeFiles.h"
 #include "PublishingFederate.h"
 #include "WireWriter.h"
 
@@ -59,11 +60,7 @@ public:
 
         m_previousDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
-        const QString bin(ZEX_BIN_DIR);
-        for (const QString& file : QDir(bin).entryList({"*.xml"}, QDir::Files)) QFile::copy(bin + "/" + file, file);
-        QDir().mkpath("enumerations");
-        for (const QString& file : QDir(bin + "/enumerations").entryList({"*.xml"}, QDir::Files))
-            QFile::copy(bin + "/enumerations/" + file, "enumerations/" + file);
+        bench::copyRunTimeFiles(ZEX_BIN_DIR);
 
         static int federations = 0;
         m_monitor.m_federationName = L"ModelBench" + std::to_wstring(++federations);

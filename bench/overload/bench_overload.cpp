@@ -7,6 +7,7 @@
 // than the monitor processes in 30 ticks).
 //
 //   build-openrti/bench/overload/bench_overload
+#include "../BenchRunTimeFiles.h"
 #include "PublishingFederate.h"
 #include "WireWriter.h"
 
@@ -52,12 +53,7 @@ public:
 
         m_previousDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
-        const QString bin(ZEX_BIN_DIR);
-        for (const QString& file : QDir(bin).entryList({"*.xml"}, QDir::Files))
-            QFile::copy(bin + "/" + file, file);
-        QDir().mkpath("enumerations");
-        for (const QString& file : QDir(bin + "/enumerations").entryList({"*.xml"}, QDir::Files))
-            QFile::copy(bin + "/enumerations/" + file, "enumerations/" + file);
+        bench::copyRunTimeFiles(ZEX_BIN_DIR);
 
         const std::wstring designator = QString(ZEX_IN_PROCESS_DESIGNATOR).toStdWString();
         static int federations = 0;

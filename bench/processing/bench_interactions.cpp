@@ -7,6 +7,7 @@
 //   Rate/EndToEnd     also times the publisher's sends.
 //
 // Items are received interactions.
+#include "../BenchRunTimeFiles.h"
 #include "PublishingFederate.h"
 #include "WireWriter.h"
 
@@ -68,12 +69,7 @@ public:
 
         m_previousDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
-        const QString bin(ZEX_BIN_DIR);
-        for (const QString& file : QDir(bin).entryList({"*.xml"}, QDir::Files))
-            QFile::copy(bin + "/" + file, file);
-        QDir().mkpath("enumerations");
-        for (const QString& file : QDir(bin + "/enumerations").entryList({"*.xml"}, QDir::Files))
-            QFile::copy(bin + "/enumerations/" + file, "enumerations/" + file);
+        bench::copyRunTimeFiles(ZEX_BIN_DIR);
 
         static int federations = 0;
         m_monitor.m_federationName = L"InteractionBench" + std::to_wstring(++federations);

@@ -12,6 +12,7 @@
 //   Discovery/N       the pump discovering N registered instances; reports microseconds and kB per entity.
 //
 // Items are entity reflections; the "attributes" counter is reflected attributes per second.
+#include "../BenchRunTimeFiles.h"
 #include "PublishingFederate.h"
 #include "WireWriter.h"
 
@@ -84,12 +85,7 @@ public:
 
         m_previousDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
-        const QString bin(ZEX_BIN_DIR);
-        for (const QString& file : QDir(bin).entryList({"*.xml"}, QDir::Files))
-            QFile::copy(bin + "/" + file, file);
-        QDir().mkpath("enumerations");
-        for (const QString& file : QDir(bin + "/enumerations").entryList({"*.xml"}, QDir::Files))
-            QFile::copy(bin + "/enumerations/" + file, "enumerations/" + file);
+        bench::copyRunTimeFiles(ZEX_BIN_DIR);
 
         static int federations = 0;
         m_monitor.m_federationName = L"Bench" + std::to_wstring(++federations);

@@ -9,6 +9,7 @@
 //
 // Reported: the resident memory after every 250,000 updates, the records the stores hold at the end (live and
 // removed), and the age of the oldest removed record still held, at the end and just after the last sweep.
+#include "../BenchRunTimeFiles.h"
 #include "PublishingFederate.h"
 
 #include "EmbeddedRtiTesting.h"
@@ -147,9 +148,7 @@ void Churn(benchmark::State& state)
         QTemporaryDir dir;
         const QString previousDir = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        const QString bin(ZEX_BIN_DIR);
-        for (const QString& file : QDir(bin).entryList({"*.xml"}, QDir::Files))
-            QFile::copy(bin + "/" + file, file);
+        bench::copyRunTimeFiles(ZEX_BIN_DIR, false);
 
         FrozenClock clock(kStart);
         Monitor monitor;

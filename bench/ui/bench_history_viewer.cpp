@@ -5,6 +5,7 @@
 //   Refresh/VisibleFiltered  the same with a value filter ("7") that about a quarter of the entries pass.
 //   Refresh/Hidden           another tab shown: the auto-refresh tick, which does nothing.
 //   Export                   every entry written to a CSV file.
+#include "../BenchRunTimeFiles.h"
 #include "PublishingFederate.h"
 
 #include "federate/HlaEvolvedFederate.h"
@@ -50,11 +51,7 @@ class Fixture {
 public:
     Fixture() {
         QDir::setCurrent(m_dir.path());
-        const QString bin(ZEX_BIN_DIR);
-        for (const QString& file : QDir(bin).entryList({"*.xml"}, QDir::Files)) QFile::copy(bin + "/" + file, file);
-        QDir().mkpath("enumerations");
-        for (const QString& file : QDir(bin + "/enumerations").entryList({"*.xml"}, QDir::Files))
-            QFile::copy(bin + "/enumerations/" + file, "enumerations/" + file);
+        bench::copyRunTimeFiles(ZEX_BIN_DIR);
 
         m_monitor.m_federationName = L"BenchHistory";
         if (!m_monitor.initialize() || !m_monitor.createFederation() || !m_monitor.joinFederation())
