@@ -45,37 +45,6 @@ void dropSamplesBefore(Samples& history, std::int64_t start)
         history.erase(history.begin(), firstKept);
 }
 
-std::size_t leb128Size(std::uint64_t value)
-{
-    std::size_t size = 1;
-    while (value >= 0x80) {
-        value >>= 7;
-        ++size;
-    }
-    return size;
-}
-
-char* writeLeb128(char* out, std::uint64_t value)
-{
-    while (value >= 0x80) {
-        *out++ = static_cast<char>((value & 0x7F) | 0x80);
-        value >>= 7;
-    }
-    *out++ = static_cast<char>(value);
-    return out;
-}
-
-std::uint64_t readLeb128(const char*& in)
-{
-    std::uint64_t value = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = static_cast<unsigned char>(*in++);
-        value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
-        if ((byte & 0x80) == 0)
-            return value;
-    }
-}
-
 // The start of text cut to at most limit bytes without splitting a UTF-8 sequence.
 std::size_t utf8CutLength(const std::string& text, std::size_t limit)
 {
@@ -87,106 +56,6 @@ std::size_t utf8CutLength(const std::string& text, std::size_t limit)
 }
 
 } // namespace
-
-// ---- storage ------------------------------------------------------------------------------------------------
-
-void AttributeHistoryTracker::SlotRing::push_back(const Slot& slot)
-{
-    if (count_ == slots_.size()) {
-        // Up to the most a history holds before a count prune, then doubling for larger caller limits.
-        constexpr std::size_t kUsualLimit = kMaxEntries + kPruneEvery;
-        const std::size_t capacity = slots_.size();
-        std::size_t grown = capacity < 16 ? 16 : capacity * 2;
-        if (capacity < kUsualLimit && grown > kUsualLimit)
-            grown = kUsualLimit;
-        std::vector<Slot> larger;
-        larger.reserve(grown);
-        for (std::size_t i = 0; i < count_; ++i)
-            larger.push_back((*this)[i]);
-        larger.resize(grown);
-        slots_.swap(larger);
-        head_ = 0;
-    }
-    slots_[wrap(head_ + count_)] = slot;
-    ++count_;
-}
-
-void AttributeHistoryTracker::SlotRing::dropFront(std::size_t count)
-{
-    count = std::min(count, count_);
-    head_ = count_ == count ? 0 : wrap(head_ + count);
-    count_ -= count;
-    if (count_ == 0)
-        clear();
-}
-
-void AttributeHistoryTracker::SlotRing::clear()
-{
-    std::vector<Slot>().swap(slots_);
-    head_ = 0;
-    count_ = 0;
-}
-
-AttributeHistoryTracker::TextArena::TextArena(const TextArena& other)
-    : end_(other.end_)
-{
-    for (const Chunk& chunk : other.chunks_) {
-        Chunk copy{chunk.start, chunk.size, std::unique_ptr<char[]>(new char[chunk.size])};
-        std::memcpy(copy.bytes.get(), chunk.bytes.get(), chunk.size);
-        chunks_.push_back(std::move(copy));
-    }
-}
-
-AttributeHistoryTracker::TextArena& AttributeHistoryTracker::TextArena::operator=(const TextArena& other)
-{
-    if (this != &other) {
-        TextArena copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
-char* AttributeHistoryTracker::TextArena::reserve(std::size_t size, std::uint32_t& offset)
-{
-    if (chunks_.empty() || size > chunks_.back().size - (end_ - chunks_.back().start)) {
-        std::size_t chunkSize = chunks_.empty() ? kFirstChunkBytes : std::min<std::size_t>(kMaxChunkBytes,
-                                                                                            chunks_.back().size * 2);
-        chunkSize = std::max(chunkSize, size);
-        chunks_.push_back({end_, static_cast<std::uint32_t>(chunkSize), std::unique_ptr<char[]>(new char[chunkSize])});
-    }
-    Chunk& chunk = chunks_.back();
-    char* place = chunk.bytes.get() + (end_ - chunk.start);
-    offset = end_;
-    end_ += static_cast<std::uint32_t>(size);
-    return place;
-}
-
-const char* AttributeHistoryTracker::TextArena::at(std::uint32_t offset) const
-{
-    // Unsigned differences from the first chunk keep the order across the wrap at 2^32.
-    const std::uint32_t base = chunks_.front().start;
-    const std::uint32_t relative = offset - base;
-    const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), relative,
-                                        [base](std::uint32_t r, const Chunk& c) { return r < c.start - base; });
-    const Chunk& chunk = *(after - 1);
-    return chunk.bytes.get() + (offset - chunk.start);
-}
-
-void AttributeHistoryTracker::TextArena::releaseBefore(std::uint32_t offset)
-{
-    std::size_t unused = 0;
-    const std::uint32_t first = base();
-    while (unused + 1 < chunks_.size() && chunks_[unused + 1].start - first <= offset - first)
-        ++unused;
-    if (unused > 0)
-        chunks_.erase(chunks_.begin(), chunks_.begin() + static_cast<std::ptrdiff_t>(unused));
-}
-
-void AttributeHistoryTracker::TextArena::clear()
-{
-    chunks_.clear();
-    chunks_.shrink_to_fit();
-}
 
 // ---- tracker ------------------------------------------------------------------------------------------------
 
@@ -286,23 +155,12 @@ void AttributeHistoryTracker::append(std::int64_t time, std::uint32_t index, std
     Series& series = series_[index];
     bool shared = false;
     if (series.entries > 0) {
-        const std::string_view previousNew = recordOf(Slot{0, series.lastOffset, 0}).newValue;
+        const std::string_view previousNew = recordOf(Slot{0, series.lastOffset, 0}).second;
         shared = previousNew == oldValue;
     }
     const std::string_view ownOld = shared ? std::string_view() : oldValue;
 
-    const std::size_t size =
-        leb128Size(byteCount) + leb128Size(ownOld.size()) + leb128Size(newValue.size()) + ownOld.size() +
-        newValue.size();
-    std::uint32_t offset = 0;
-    char* out = texts_.reserve(size, offset);
-    out = writeLeb128(out, byteCount);
-    out = writeLeb128(out, ownOld.size());
-    out = writeLeb128(out, newValue.size());
-    if (!ownOld.empty())
-        std::memcpy(out, ownOld.data(), ownOld.size());
-    if (!newValue.empty())
-        std::memcpy(out + ownOld.size(), newValue.data(), newValue.size());
+    const std::uint32_t offset = texts_.append(byteCount, ownOld, newValue);
 
     Slot slot;
     slot.time = time;
@@ -346,30 +204,23 @@ void AttributeHistoryTracker::refreshChangeCount(const Series& series)
     series.links.statistics->changeCount = state.changedEntries + (state.firstChanged ? 0 : 1);
 }
 
-AttributeHistoryTracker::Record AttributeHistoryTracker::recordOf(const Slot& slot) const
+TextArena::Record AttributeHistoryTracker::recordOf(const Slot& slot) const
 {
-    const char* in = texts_.at(slot.textOffset);
-    Record record;
-    record.byteCount = readLeb128(in);
-    const std::uint64_t oldLength = readLeb128(in);
-    const std::uint64_t newLength = readLeb128(in);
-    record.ownOld = std::string_view(in, oldLength);
-    record.newValue = std::string_view(in + oldLength, newLength);
-    return record;
+    return texts_.read(slot.textOffset);
 }
 
 HistoryEntryView AttributeHistoryTracker::viewOf(const Slot& slot, std::string_view sharedOld) const
 {
     const Series& series = series_[slot.seriesAndFlags & kSeriesMask];
-    const Record record = recordOf(slot);
+    const TextArena::Record record = recordOf(slot);
     HistoryEntryView view;
     view.time = slot.time;
     view.attributeName = series.attributeName;
     view.objectTypeName = series.objectTypeName;
-    view.oldValue = (slot.seriesAndFlags & kOldShared) ? sharedOld : record.ownOld;
-    view.newValue = record.newValue;
+    view.oldValue = (slot.seriesAndFlags & kOldShared) ? sharedOld : record.first;
+    view.newValue = record.second;
     view.handleHash = series.handleHash;
-    view.byteCount = record.byteCount;
+    view.byteCount = record.number;
     view.forced = (slot.seriesAndFlags & kForced) != 0;
     return view;
 }
@@ -466,13 +317,13 @@ void AttributeHistoryTracker::dropFront(std::size_t count)
         const std::uint32_t index = slot.seriesAndFlags & kSeriesMask;
         Series& series = series_[index];
         linkSeries(series);
-        const Record record = recordOf(slot);
+        const TextArena::Record record = recordOf(slot);
         series.links.statistics->updateCount -= 1;
-        series.links.statistics->totalBytes -= record.byteCount;
+        series.links.statistics->totalBytes -= record.number;
         if (slot.seriesAndFlags & kChanged)
             series.links.state->changedEntries -= 1;
         series.entries -= 1;
-        lastDroppedNew[index] = record.newValue;
+        lastDroppedNew[index] = record.second;
         seriesTouched[index] = 1;
     }
 
@@ -514,18 +365,10 @@ void AttributeHistoryTracker::dropFront(std::size_t count)
             --seriesPending;
             if (slot.seriesAndFlags & kOldShared) {
                 // Its old text was the dropped entry's new text: give it a copy of its own.
-                const Record record = recordOf(slot);
+                const TextArena::Record record = recordOf(slot);
                 const std::string oldText(lastDroppedNew[index]);
-                const std::string newText(record.newValue);
-                const std::size_t size = leb128Size(record.byteCount) + leb128Size(oldText.size()) +
-                                         leb128Size(newText.size()) + oldText.size() + newText.size();
-                std::uint32_t offset = 0;
-                char* out = texts_.reserve(size, offset);
-                out = writeLeb128(out, record.byteCount);
-                out = writeLeb128(out, oldText.size());
-                out = writeLeb128(out, newText.size());
-                std::memcpy(out, oldText.data(), oldText.size());
-                std::memcpy(out + oldText.size(), newText.data(), newText.size());
+                const std::string newText(record.second);
+                const std::uint32_t offset = texts_.append(record.number, oldText, newText);
                 slot.textOffset = offset;
                 slot.seriesAndFlags &= ~kOldShared;
                 if (series.lastSequence == frontSequence_ + i)

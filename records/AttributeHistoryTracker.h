@@ -1,9 +1,11 @@
 #pragma once
 
+#include "records/CompactRing.h"
+#include "records/TextArena.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -157,67 +159,6 @@ private:
     static constexpr std::uint32_t kOldShared = 0x20000000u; // the old text is the series' previous new text
     static constexpr std::uint32_t kSeriesMask = 0x1FFFFFFFu;
 
-    // Entries oldest first in a ring that grows on demand, never past what the count limit needs unless a
-    // caller prunes to a larger limit.
-    class SlotRing
-    {
-    public:
-        std::size_t size() const { return count_; }
-        bool empty() const { return count_ == 0; }
-        const Slot& operator[](std::size_t i) const { return slots_[wrap(head_ + i)]; }
-        Slot& operator[](std::size_t i) { return slots_[wrap(head_ + i)]; }
-        const Slot& back() const { return (*this)[count_ - 1]; }
-        void push_back(const Slot& slot);
-        void dropFront(std::size_t count);
-        void clear();
-
-    private:
-        std::size_t wrap(std::size_t i) const { return i >= slots_.size() ? i - slots_.size() : i; }
-        std::vector<Slot> slots_;
-        std::size_t head_ = 0;
-        std::size_t count_ = 0;
-    };
-
-    // Entry records in chunks of growing size; a logical offset grows with every append (wrapping at 2^32)
-    // and names a byte through the chunk list. Whole chunks before the oldest record still used are released.
-    class TextArena
-    {
-    public:
-        TextArena() = default;
-        TextArena(const TextArena& other);
-        TextArena& operator=(const TextArena& other);
-        TextArena(TextArena&&) = default;
-        TextArena& operator=(TextArena&&) = default;
-
-        static constexpr std::uint32_t kFirstChunkBytes = 256;
-        static constexpr std::uint32_t kMaxChunkBytes = 16384;
-        // Room for size bytes in one piece; returns where they go and their offset.
-        char* reserve(std::size_t size, std::uint32_t& offset);
-        const char* at(std::uint32_t offset) const;
-        void releaseBefore(std::uint32_t offset);
-        void clear();
-        bool empty() const { return chunks_.empty(); }
-        std::uint32_t base() const { return chunks_.empty() ? end_ : chunks_.front().start; }
-
-    private:
-        struct Chunk
-        {
-            std::uint32_t start = 0;
-            std::uint32_t size = 0;
-            std::unique_ptr<char[]> bytes;
-        };
-        std::vector<Chunk> chunks_; // a few dozen at most; the oldest leave from the front
-        std::uint32_t end_ = 0; // offset of the next free byte
-    };
-
-    // One entry's arena record, read.
-    struct Record
-    {
-        std::uint64_t byteCount = 0;
-        std::string_view ownOld;
-        std::string_view newValue;
-    };
-
     static double meanInterval(std::uint64_t entries, const NameState& state);
 
     std::uint32_t seriesFor(const std::string& attributeName, const std::string& objectTypeName,
@@ -227,7 +168,8 @@ private:
     void append(std::int64_t time, std::uint32_t seriesIndex, std::string_view oldValue, std::string_view newValue,
                 std::uint64_t byteCount, bool force, bool changed);
     void refreshChangeCount(const Series& series);
-    Record recordOf(const Slot& slot) const;
+    // The entry's record: the byte count, the own old text and the new text.
+    TextArena::Record recordOf(const Slot& slot) const;
     HistoryEntryView viewOf(const Slot& slot, std::string_view sharedOld) const;
     // Drops the oldest count entries of a history in time order and updates the statistics to match.
     void dropFront(std::size_t count);
@@ -235,7 +177,8 @@ private:
     void pruneByRebuilding(std::int64_t cutoff, std::size_t maxEntries);
     void invalidateCopies() const;
 
-    SlotRing slots_;
+    // Up to the most a history holds before a count prune.
+    CompactRing<Slot, kMaxEntries + kPruneEvery> slots_;
     std::vector<Series> series_;
     TextArena texts_;
     std::uint64_t frontSequence_ = 0; // sequence number of slots_.front()

@@ -22,18 +22,7 @@ std::string EntityData::objectTypeName() const
 void EntityData::logAttributeChange(const std::string& attributeName, const std::string& oldValue,
                                     const std::string& newValue)
 {
-    if (changeLog.size() < kMaxChangeLog) {
-        changeLog.push_back({Clock::nowTicks(), attributeName, oldValue, newValue});
-        return;
-    }
-    // A full log reuses its oldest entry: its strings take the new texts in the memory they already hold.
-    AttributeChange reused = std::move(changeLog.front());
-    changeLog.pop_front();
-    reused.time = Clock::nowTicks();
-    reused.attributeName.assign(attributeName);
-    reused.oldValue.assign(oldValue);
-    reused.newValue.assign(newValue);
-    changeLog.push_back(std::move(reused));
+    changeLog.push_back(Clock::nowTicks(), attributeName, oldValue, newValue);
     while (changeLog.size() > kMaxChangeLog)
         changeLog.pop_front();
 }

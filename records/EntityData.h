@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decoding/HlaReaders.h"
+#include "records/ChangeLog.h"
 #include "records/RecordFrame.h"
 
 #include "RTI/Handle.h"
@@ -11,15 +12,6 @@
 #include <vector>
 
 class EnumerationMapping;
-
-// One logged change of an entity attribute, under the attribute's display name.
-struct AttributeChange
-{
-    std::int64_t time = 0;
-    std::string attributeName;
-    std::string oldValue;
-    std::string newValue;
-};
 
 // The record of one discovered BaseEntity instance (or subclass). The attribute registry writes every field
 // but the frame; the texts are those of the registry's decoders. lastUpdateTime starts at the construction time.
@@ -98,9 +90,8 @@ struct EntityData : public StampedRecordFrame, public EnumerationMappingSlot
     std::uint32_t activity = 0;
     // 2 when new, 0 once the federate's store holds the record, 1 after removal.
     std::int32_t stateCode = 2;
-    // Oldest first, at most kMaxChangeLog. A deque: once full, every logged change drops the oldest entry, and a
-    // vector would move the other 999 each time (the reflection hot path logs several changes per update).
-    std::deque<AttributeChange> changeLog;
+    // Oldest first, at most kMaxChangeLog; once full, every logged change drops the oldest entry.
+    ChangeLog changeLog;
     UpdateSampleQueue updateHistory;
 
     // Keeps the newest kMaxChangeLog changes.

@@ -1,0 +1,79 @@
+#include "records/ChangeLog.h"
+
+AttributeChange ChangeLog::operator[](std::size_t index) const
+{
+    const Entry& entry = entries_[index];
+    const std::uint32_t name = entry.nameAndFlags & kNameMask;
+    const TextArena::Record record = texts_.read(entry.textOffset);
+    AttributeChange change;
+    change.time = entry.time;
+    change.attributeName = names_[name].name;
+    change.newValue = std::string(record.second);
+    if ((entry.nameAndFlags & kOldShared) == 0) {
+        change.oldValue = std::string(record.first);
+        return change;
+    }
+    // The old text is the new text of the name's change before: the nearest earlier entry, or the last one that
+    // left the log.
+    for (std::size_t i = index; i-- > 0;) {
+        if ((entries_[i].nameAndFlags & kNameMask) == name) {
+            change.oldValue = std::string(texts_.read(entries_[i].textOffset).second);
+            return change;
+        }
+    }
+    change.oldValue = names_[name].droppedNew;
+    return change;
+}
+
+std::uint32_t ChangeLog::nameIndex(const std::string& attributeName)
+{
+    // Changes tend to come in the same order of names every update: start after the last one found.
+    const std::size_t count = names_.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        std::size_t i = nameHint_ + k;
+        if (i >= count)
+            i -= count;
+        if (names_[i].name == attributeName) {
+            nameHint_ = i + 1 < count ? i + 1 : 0;
+            return static_cast<std::uint32_t>(i);
+        }
+    }
+    Name name;
+    name.name = attributeName;
+    names_.push_back(std::move(name));
+    nameHint_ = 0;
+    return static_cast<std::uint32_t>(count);
+}
+
+void ChangeLog::push_back(std::int64_t time, const std::string& attributeName, const std::string& oldValue,
+                          const std::string& newValue)
+{
+    const std::uint32_t index = nameIndex(attributeName);
+    Name& name = names_[index];
+    // The old text is shared only with a change still in the log; once that one leaves, droppedNew holds it.
+    const bool shared = name.held > 0 && name.lastNew == oldValue;
+    Entry entry;
+    entry.time = time;
+    entry.textOffset = texts_.append(0, shared ? std::string_view() : std::string_view(oldValue), newValue);
+    entry.nameAndFlags = index | (shared ? kOldShared : 0u);
+    entries_.push_back(entry);
+    name.lastNew = newValue;
+    name.held += 1;
+}
+
+void ChangeLog::pop_front()
+{
+    if (entries_.empty())
+        return;
+    const Entry& oldest = entries_.front();
+    Name& name = names_[oldest.nameAndFlags & kNameMask];
+    name.held -= 1;
+    // A later change of the name may take this new text as its old one.
+    if (name.held > 0)
+        name.droppedNew = std::string(texts_.read(oldest.textOffset).second);
+    entries_.dropFront(1);
+    if (entries_.empty())
+        texts_.clear();
+    else
+        texts_.releaseBefore(entries_.front().textOffset);
+}

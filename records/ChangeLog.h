@@ -1,0 +1,62 @@
+#pragma once
+
+#include "records/CompactRing.h"
+#include "records/TextArena.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One logged change of an entity attribute, under the attribute's display name.
+struct AttributeChange
+{
+    std::int64_t time = 0;
+    std::string attributeName;
+    std::string oldValue;
+    std::string newValue;
+};
+
+// An entity's logged changes, oldest first, read as AttributeChange values. An entry is 16 bytes in a ring; the
+// attribute name is a small number; the texts live in a byte arena, the old text only when it is not the new
+// text of the attribute's change before (a busy entity's full log takes tens of kilobytes, not hundreds).
+class ChangeLog
+{
+public:
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    AttributeChange operator[](std::size_t index) const;
+    AttributeChange front() const { return (*this)[0]; }
+    AttributeChange back() const { return (*this)[size() - 1]; }
+
+    void push_back(std::int64_t time, const std::string& attributeName, const std::string& oldValue,
+                   const std::string& newValue);
+    void pop_front();
+
+private:
+    struct Entry
+    {
+        std::int64_t time = 0;
+        std::uint32_t textOffset = 0;   // arena record: own old text, new text
+        std::uint32_t nameAndFlags = 0; // index into names_, kOldShared above
+    };
+    static_assert(sizeof(Entry) == 16, "change log entries stay compact");
+    static constexpr std::uint32_t kOldShared = 0x80000000u;
+    static constexpr std::uint32_t kNameMask = 0x7FFFFFFFu;
+
+    struct Name
+    {
+        std::string name;
+        std::string lastNew;    // new text of the newest change logged under the name
+        std::string droppedNew; // new text of the newest change of the name that left the log
+        std::size_t held = 0;   // entries of the name in the log
+    };
+
+    std::uint32_t nameIndex(const std::string& attributeName);
+
+    // An entity logs at most a thousand changes and drops one as it adds one.
+    CompactRing<Entry, 1001> entries_;
+    TextArena texts_;
+    std::vector<Name> names_;
+    std::size_t nameHint_ = 0;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+// Append-only storage for the texts of a bounded log whose oldest entries leave first. A record is a number and
+// two texts (the number and the two lengths as LEB128, then the texts) at a logical offset that grows with every
+// append (wrapping at 2^32); records live in chunks of growing size, and whole chunks before the oldest record
+// still used are released.
+class TextArena
+{
+public:
+    TextArena() = default;
+    TextArena(const TextArena& other);
+    TextArena& operator=(const TextArena& other);
+    TextArena(TextArena&&) = default;
+    TextArena& operator=(TextArena&&) = default;
+
+    static constexpr std::uint32_t kFirstChunkBytes = 256;
+    static constexpr std::uint32_t kMaxChunkBytes = 16384;
+
+    struct Record
+    {
+        std::uint64_t number = 0;
+        std::string_view first;
+        std::string_view second;
+    };
+
+    // Stores a record; returns its offset.
+    std::uint32_t append(std::uint64_t number, std::string_view first, std::string_view second);
+    // The record at an offset append returned and no release has passed; the texts stay valid until then.
+    Record read(std::uint32_t offset) const;
+    // Frees the chunks that hold only records before offset.
+    void releaseBefore(std::uint32_t offset);
+    void clear();
+    bool empty() const { return chunks_.empty(); }
+    // Offset of the oldest byte held (the next append's offset when empty); offsets compare by their distance
+    // from it.
+    std::uint32_t base() const { return chunks_.empty() ? end_ : chunks_.front().start; }
+
+private:
+    struct Chunk
+    {
+        std::uint32_t start = 0;
+        std::uint32_t size = 0;
+        std::unique_ptr<char[]> bytes;
+    };
+
+    // Room for size bytes in one piece; returns where they go and their offset.
+    char* reserve(std::size_t size, std::uint32_t& offset);
+    const char* at(std::uint32_t offset) const;
+
+    std::vector<Chunk> chunks_; // a few dozen at most; the oldest leave from the front
+    std::uint32_t end_ = 0;     // offset of the next free byte
+};
