@@ -361,6 +361,7 @@ void HlaFederate::resetDeclarationState()
         this->*flag = false;
 
     m_attributeHandleCache.clear();
+    m_classAttributeSets.clear();
     m_attributeNames.clear();
     m_entityAttributeRoutes.clear();
 }

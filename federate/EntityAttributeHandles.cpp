@@ -129,6 +129,7 @@ void HlaFederate::collectConfiguredAttributeHandles(rti1516e::ObjectClassHandle 
             // Named by the registry key, so the reflection finds the entry that decodes it.
             m_attributeNames[std::make_pair(objectClass, handle)] = key;
         } catch (const rti1516e::Exception& e) {
+            ++m_attributeHandleMisses;
             if (!config.extendedAttribute)
                 emit debugMessage(QString("Required entity attribute handle not found: %1 on class - %2")
                                       .arg(QString::fromStdString(name), exceptionText(e)));

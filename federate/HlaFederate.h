@@ -201,6 +201,10 @@ private:
     // Attribute set requested for an entity of a class outside the fixed kinds, from its class levels.
     rti1516e::AttributeHandleSet buildClassAttributeSet(rti1516e::ObjectClassHandle objectClass,
                                                         const std::string& className);
+    // The same set, kept once every name in it resolved (emptied with the handle cache); a set with a name the
+    // RTI did not know is built again next time, so the RTI is asked again.
+    const rti1516e::AttributeHandleSet& classAttributeSet(rti1516e::ObjectClassHandle objectClass,
+                                                          const std::string& className);
 
 protected:
     // Declaration set-up, one member per phase family (federate/*Handles.cpp), run in order by
@@ -681,6 +685,13 @@ protected:
 
     std::map<std::pair<rti1516e::ObjectClassHandle, rti1516e::AttributeHandle>, std::string> m_attributeNames;
     std::map<std::pair<rti1516e::ObjectClassHandle, std::string>, rti1516e::AttributeHandle> m_attributeHandleCache;
+    std::uint64_t m_attributeHandleMisses = 0; // names the RTI refused in collectConfiguredAttributeHandles
+    struct ClassAttributeSet
+    {
+        rti1516e::AttributeHandleSet attributes;
+        bool complete = false; // every name resolved
+    };
+    std::map<std::pair<rti1516e::ObjectClassHandle, std::string>, ClassAttributeSet> m_classAttributeSets;
 
     // What the entity path found for one (class, attribute) pair; filled on first use, emptied with
     // m_attributeNames (and whenever that map has grown since).

@@ -115,6 +115,18 @@ rti1516e::AttributeHandleSet HlaFederate::buildClassAttributeSet(rti1516e::Objec
     return attributes;
 }
 
+const rti1516e::AttributeHandleSet& HlaFederate::classAttributeSet(rti1516e::ObjectClassHandle objectClass,
+                                                                   const std::string& className)
+{
+    ClassAttributeSet& kept = m_classAttributeSets[std::make_pair(objectClass, className)];
+    if (!kept.complete) {
+        const std::uint64_t misses = m_attributeHandleMisses;
+        kept.attributes = buildClassAttributeSet(objectClass, className);
+        kept.complete = m_rtiAmbassador && misses == m_attributeHandleMisses;
+    }
+    return kept.attributes;
+}
+
 void HlaFederate::handleDiscoverObjectInstance(rti1516e::ObjectInstanceHandle instance,
                                                rti1516e::ObjectClassHandle objectClass, const std::wstring& name)
 {
@@ -301,7 +313,7 @@ void HlaFederate::handleDiscoverObjectInstance(rti1516e::ObjectInstanceHandle in
         record->classHandle = objectClass;
         record->className = entityClassName;
         record->touch();
-        request(buildClassAttributeSet(objectClass, levelClassName), requestFailure);
+        request(classAttributeSet(objectClass, levelClassName), requestFailure);
         announce(entityClassName);
         break;
     }

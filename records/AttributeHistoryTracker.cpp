@@ -1,6 +1,7 @@
 #include "records/AttributeHistoryTracker.h"
 
 #include "records/Clock.h"
+#include "records/InternedText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -104,7 +105,7 @@ void AttributeHistoryTracker::recordAttributeChange(const std::string& attribute
 
     Series& series = series_[index];
     if (!series.links.latest)
-        series.links.latest = &latestValues_[series.attributeName];
+        series.links.latest = &latestValues_[*series.attributeName];
     if (newValue.size() > kMaxTextBytes)
         *series.links.latest = historyText(newValue);
     else
@@ -124,8 +125,8 @@ std::uint32_t AttributeHistoryTracker::seriesFor(const std::string& attributeNam
         if (i >= count)
             i -= count;
         const Series& series = series_[i];
-        if (series.handleHash == handleHash && series.attributeName == attributeName &&
-            series.objectTypeName == objectTypeName) {
+        if (series.handleHash == handleHash && *series.attributeName == attributeName &&
+            *series.objectTypeName == objectTypeName) {
             seriesHint_ = i + 1 < count ? i + 1 : 0;
             return static_cast<std::uint32_t>(i);
         }
@@ -133,8 +134,8 @@ std::uint32_t AttributeHistoryTracker::seriesFor(const std::string& attributeNam
     if (count > kSeriesMask)
         return kSeriesMask + 1;
     Series series;
-    series.attributeName = attributeName;
-    series.objectTypeName = objectTypeName;
+    series.attributeName = &internedText(attributeName);
+    series.objectTypeName = &internedText(objectTypeName);
     series.handleHash = handleHash;
     series_.push_back(std::move(series));
     seriesHint_ = 0;
@@ -144,9 +145,9 @@ std::uint32_t AttributeHistoryTracker::seriesFor(const std::string& attributeNam
 void AttributeHistoryTracker::linkSeries(Series& series)
 {
     if (!series.links.statistics)
-        series.links.statistics = &statistics_[series.attributeName];
+        series.links.statistics = &statistics_[*series.attributeName];
     if (!series.links.state)
-        series.links.state = &nameStates_[series.attributeName];
+        series.links.state = &nameStates_[*series.attributeName];
 }
 
 void AttributeHistoryTracker::append(std::int64_t time, std::uint32_t index, std::string_view oldValue,
@@ -178,7 +179,7 @@ void AttributeHistoryTracker::append(std::int64_t time, std::uint32_t index, std
     AttributeStatistics& stats = *series.links.statistics;
     NameState& state = *series.links.state;
     if (stats.attributeName.empty()) {
-        stats.attributeName = series.attributeName;
+        stats.attributeName = *series.attributeName;
         stats.firstTime = time;
     }
     if (stats.updateCount == 0) {
@@ -215,8 +216,8 @@ HistoryEntryView AttributeHistoryTracker::viewOf(const Slot& slot, std::string_v
     const TextArena::Record record = recordOf(slot);
     HistoryEntryView view;
     view.time = slot.time;
-    view.attributeName = series.attributeName;
-    view.objectTypeName = series.objectTypeName;
+    view.attributeName = *series.attributeName;
+    view.objectTypeName = *series.objectTypeName;
     view.oldValue = (slot.seriesAndFlags & kOldShared) ? sharedOld : record.first;
     view.newValue = record.second;
     view.handleHash = series.handleHash;
@@ -345,9 +346,9 @@ void AttributeHistoryTracker::dropFront(std::size_t count)
     }
     for (Series& series : series_) {
         if (series.links.statistics && series.links.statistics->updateCount == 0) {
-            const std::string name = series.attributeName;
+            const std::string name = *series.attributeName;
             for (Series& other : series_)
-                if (other.attributeName == name) {
+                if (*other.attributeName == name) {
                     other.links.statistics = nullptr;
                     other.links.state = nullptr;
                 }

@@ -135,8 +135,8 @@ private:
     // The (attribute name, object type, handle hash) of entries, numbered per record in first-seen order.
     struct Series
     {
-        std::string attributeName;
-        std::string objectTypeName;
+        const std::string* attributeName = nullptr;  // interned (records/InternedText.h)
+        const std::string* objectTypeName = nullptr; // interned
         std::uint64_t handleHash = 0;
         std::uint64_t entries = 0;      // entries held
         std::uint64_t lastSequence = 0; // sequence number of the newest entry, when entries > 0

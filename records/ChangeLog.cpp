@@ -21,7 +21,8 @@ AttributeChange ChangeLog::operator[](std::size_t index) const
             return change;
         }
     }
-    change.oldValue = names_[name].droppedNew;
+    const Name& own = names_[name];
+    change.oldValue = own.droppedInArena ? std::string(texts_.read(own.droppedOffset).second) : own.droppedNew;
     return change;
 }
 
@@ -50,14 +51,14 @@ void ChangeLog::push_back(std::int64_t time, const std::string& attributeName, c
 {
     const std::uint32_t index = nameIndex(attributeName);
     Name& name = names_[index];
-    // The old text is shared only with a change still in the log; once that one leaves, droppedNew holds it.
-    const bool shared = name.held > 0 && name.lastNew == oldValue;
+    // The old text is shared only with a change still in the log; once that one leaves, the name keeps its text.
+    const bool shared = name.held > 0 && texts_.read(name.lastOffset).second == oldValue;
     Entry entry;
     entry.time = time;
     entry.textOffset = texts_.append(0, shared ? std::string_view() : std::string_view(oldValue), newValue);
     entry.nameAndFlags = index | (shared ? kOldShared : 0u);
     entries_.push_back(entry);
-    name.lastNew = newValue;
+    name.lastOffset = entry.textOffset;
     name.held += 1;
 }
 
@@ -65,15 +66,26 @@ void ChangeLog::pop_front()
 {
     if (entries_.empty())
         return;
-    const Entry& oldest = entries_.front();
+    const Entry oldest = entries_.front();
     Name& name = names_[oldest.nameAndFlags & kNameMask];
     name.held -= 1;
     // A later change of the name may take this new text as its old one.
-    if (name.held > 0)
-        name.droppedNew = std::string(texts_.read(oldest.textOffset).second);
+    name.droppedInArena = name.held > 0;
+    name.droppedOffset = oldest.textOffset;
     entries_.dropFront(1);
-    if (entries_.empty())
+    if (entries_.empty()) {
         texts_.clear();
-    else
-        texts_.releaseBefore(entries_.front().textOffset);
+        return;
+    }
+    const std::uint32_t kept = entries_.front().textOffset;
+    if (!texts_.releases(kept))
+        return;
+    for (Name& each : names_) {
+        if (each.droppedInArena) {
+            const std::string_view text = texts_.read(each.droppedOffset).second;
+            each.droppedNew.assign(text.data(), text.size());
+            each.droppedInArena = false;
+        }
+    }
+    texts_.releaseBefore(kept);
 }

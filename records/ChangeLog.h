@@ -44,12 +44,16 @@ private:
     static constexpr std::uint32_t kOldShared = 0x80000000u;
     static constexpr std::uint32_t kNameMask = 0x7FFFFFFFu;
 
+    // The new text of the newest change of a name that left the log is read from the arena while its record is
+    // still there, and copied out of it only when the arena releases that record.
     struct Name
     {
         std::string name;
-        std::string lastNew;    // new text of the newest change logged under the name
-        std::string droppedNew; // new text of the newest change of the name that left the log
-        std::size_t held = 0;   // entries of the name in the log
+        std::size_t held = 0;             // entries of the name in the log
+        std::uint32_t lastOffset = 0;     // record of the newest entry, when held > 0
+        std::uint32_t droppedOffset = 0;  // record of the newest change that left, while droppedInArena
+        bool droppedInArena = false;
+        std::string droppedNew;           // its new text once the record is released
     };
 
     std::uint32_t nameIndex(const std::string& attributeName);

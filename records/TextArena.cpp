@@ -105,6 +105,10 @@ const char* TextArena::at(std::uint32_t offset) const
     // Unsigned differences from the first chunk keep the order across the wrap at 2^32.
     const std::uint32_t base = chunks_.front().start;
     const std::uint32_t relative = offset - base;
+    // Most reads are of the newest records.
+    const Chunk& newest = chunks_.back();
+    if (relative >= newest.start - base)
+        return newest.bytes.get() + (offset - newest.start);
     const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), relative,
                                         [base](std::uint32_t r, const Chunk& c) { return r < c.start - base; });
     const Chunk& chunk = *(after - 1);

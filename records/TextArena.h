@@ -20,7 +20,7 @@ public:
     TextArena& operator=(TextArena&&) = default;
 
     static constexpr std::uint32_t kFirstChunkBytes = 256;
-    static constexpr std::uint32_t kMaxChunkBytes = 16384;
+    static constexpr std::uint32_t kMaxChunkBytes = 4096;
 
     struct Record
     {
@@ -35,6 +35,11 @@ public:
     Record read(std::uint32_t offset) const;
     // Frees the chunks that hold only records before offset.
     void releaseBefore(std::uint32_t offset);
+    // Whether releaseBefore(offset) would free a chunk.
+    bool releases(std::uint32_t offset) const
+    {
+        return chunks_.size() > 1 && chunks_[1].start - base() <= offset - base();
+    }
     void clear();
     bool empty() const { return chunks_.empty(); }
     // Offset of the oldest byte held (the next append's offset when empty); offsets compare by their distance

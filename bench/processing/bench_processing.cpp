@@ -7,8 +7,8 @@
 //   Memory            runs 4,000,000 reflections and reports the resident memory after each million and the
 //                     peak after the first; the histories fill at 10,000 entries per entity (2,500 rounds).
 //                     Per entity: kB after discovery and kB per busy entity (history at its limit).
-//   SteadyState/N     MonitorOnly with N entities whose histories were filled to 10,000 entries first, so every
-//                     reflection also pays for the prunes.
+//   SteadyState/N     MonitorOnly with N entities whose histories were filled to 10,000 entries and change logs
+//                     to 1,000 first, so every reflection also pays for the prunes and drops.
 //   Discovery/N       the pump discovering N registered instances; reports microseconds and kB per entity.
 //
 // Items are entity reflections; the "attributes" counter is reflected attributes per second.
@@ -132,10 +132,13 @@ public:
             m_monitor.pumpOnce();
     }
 
-    // Brings every entity's history to its limit with entries like those the rounds record (same names, class
-    // and handles; a position text, a marking, a damage state and a flag), so that the rounds run at steady state.
+    // Brings every entity's history and change log to their limits with entries like those the rounds record
+    // (same names, class and handles; a position text, a marking, a damage state and a flag; the change log's
+    // display names and spatial texts), so that the rounds run at steady state.
     void fillHistories()
     {
+        static const char* const logged[] = {"Position", "Velocity", "Orientation", "Marking", "Damage State",
+                                             "Power Plant"};
         static const char* const names[] = {"Spatial_Position", "Marking", "DamageState", "PowerPlantOn"};
         static const char* const damage[] = {"NoDamage", "SlightDamage", "ModerateDamage", "Destroyed"};
         for (const auto& held : m_monitor.getEntities()) {
@@ -151,6 +154,11 @@ public:
                     entity.recordAttributeChange(names[a], type, previous[a], texts[a], m_handleHashes[a], 24, false);
                     previous[a] = texts[a];
                 }
+            }
+            for (std::size_t n = 0; n < EntityData::kMaxChangeLog; ++n) {
+                const std::string number = std::to_string(n);
+                entity.logAttributeChange(logged[n % 6], "X: " + number + ".50, Y: 307123.25, Z: 4919000.75",
+                                          "X: " + number + ".75, Y: 307123.25, Z: 4919000.75");
             }
         }
     }
