@@ -357,3 +357,43 @@ TEST_F(DiscoveryTest, SecondDiscoveryOfALiveObjectKeepsItsRecord)
 }
 
 } // namespace
+
+// Later objects of a class are asked for the same attributes as the first. The set of a class is kept once every
+// name in it resolved; a class with names the RTI does not know asks for them again at each discovery, as a
+// module joined since may have added them.
+TEST_F(DiscoveryTest, LaterObjectsOfAClassAreAskedForTheSameAttributes)
+{
+    struct Case
+    {
+        std::wstring objectClass;
+        bool namesAskedAgain;
+    };
+    const Case cases[] = {{kPlatform, false}, {L"HLAobjectRoot.ProbeThing", true}};
+    const auto monitorAsked = [this] {
+        std::size_t asked = 0;
+        for (const auto& call : EmbeddedRtiTesting::operationLog(L"getAttributeHandle"))
+            asked += call.federate == m_monitor->m_federateName ? 1 : 0;
+        return asked;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toUtf8(c.objectClass));
+        EmbeddedRtiTesting::clearOperationLog();
+        m_publisher->registerInstance(c.objectClass, L"First" + c.objectClass);
+        m_monitor->tickOnce();
+        const std::size_t firstAsked = monitorAsked();
+        const std::vector<std::string> firstSets = requestedSets(L"First" + c.objectClass);
+
+        EmbeddedRtiTesting::clearOperationLog();
+        m_publisher->registerInstance(c.objectClass, L"Second" + c.objectClass);
+        m_monitor->tickOnce();
+
+        EXPECT_EQ(requestedSets(L"Second" + c.objectClass), firstSets);
+        const std::size_t secondAsked = monitorAsked();
+        if (c.namesAskedAgain) {
+            EXPECT_GT(firstAsked, 0u);
+            EXPECT_EQ(secondAsked, firstAsked);
+        } else {
+            EXPECT_EQ(secondAsked, 0u);
+        }
+    }
+}
