@@ -46,6 +46,16 @@ struct ApplicationSpecificRadioSignalData;
 struct DataInteractionData;
 struct ZEX_SoundData;
 
+struct InstanceHandleHash
+{
+    std::size_t operator()(const rti1516e::ObjectInstanceHandle& handle) const
+    {
+        return static_cast<std::size_t>(handle.hash());
+    }
+};
+// The class name of each discovered instance as the RTI gave it at discovery.
+using InstanceClassNames = std::unordered_map<rti1516e::ObjectInstanceHandle, std::string, InstanceHandleHash>;
+
 // The federate: connection to the RTI, FOM handle catalog, per-kind record stores and the callback pump.
 // Everything runs on the GUI thread; RTI callbacks arrive only inside the evoke calls of tick and of the set-up.
 class HlaFederate : public QObject
@@ -671,7 +681,8 @@ protected:
     std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<SearchLightData>> m_searchLights;
     std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<LaserLightData>> m_laserLights;
 
-    std::map<rti1516e::ObjectInstanceHandle, std::string> m_instanceClassNames;
+    // Read on every reflection, hence hashed.
+    InstanceClassNames m_instanceClassNames;
     // The dotted path from "HLAobjectRoot" of each object class handle the declaration set-up acquired.
     std::map<rti1516e::ObjectClassHandle, std::string> m_objectClassPaths;
 

@@ -105,7 +105,7 @@ std::vector<Row<Record>> joined(std::vector<Row<Record>> first, const std::vecto
 template <typename Aimable>
 void stampAndAnnounceAimable(HlaFederate& federate, Aimable& record, const rti1516e::AttributeHandleValueMap& values,
                              void (HlaFederate::*kindUpdated)(QString),
-                             std::map<rti1516e::ObjectInstanceHandle, std::string>& classNames,
+                             InstanceClassNames& classNames,
                              rti1516e::ObjectInstanceHandle instance)
 {
     record.touch();

@@ -106,7 +106,7 @@ inline std::string layerUnknownSummary(const Value& value)
 template <typename Layer, typename RecordNamed>
 void reflectLayer(HlaFederate& federate, const std::vector<Row<Layer>>& rows, Layer& record,
                   const rti1516e::AttributeHandleValueMap& values, const char* layerName, RecordNamed recordNamed,
-                  const std::map<rti1516e::ObjectInstanceHandle, std::string>& classNames,
+                  const InstanceClassNames& classNames,
                   rti1516e::ObjectInstanceHandle instance)
 {
     applyRows(federate, rows, record, values, recordNamed, [&](rti1516e::AttributeHandle handle, const Value& value) {

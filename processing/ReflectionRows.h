@@ -179,7 +179,7 @@ inline std::uint64_t totalBytes(const rti1516e::AttributeHandleValueMap& values)
 }
 
 // The instance's class from the discovery's table, or the kind's default when discovery named none.
-inline QString classNameOr(const std::map<rti1516e::ObjectInstanceHandle, std::string>& classNames,
+inline QString classNameOr(const InstanceClassNames& classNames,
                            rti1516e::ObjectInstanceHandle instance, const char* fallback)
 {
     const auto known = classNames.find(instance);
@@ -200,7 +200,7 @@ inline void announceUpdate(HlaFederate& federate, void (HlaFederate::*kindUpdate
 template <typename Record>
 void stampAndAnnounce(HlaFederate& federate, Record& record, const rti1516e::AttributeHandleValueMap& values,
                       void (HlaFederate::*kindUpdated)(QString),
-                      const std::map<rti1516e::ObjectInstanceHandle, std::string>& classNames,
+                      const InstanceClassNames& classNames,
                       rti1516e::ObjectInstanceHandle instance, const char* defaultClassName)
 {
     record.recordUpdate(totalBytes(values));

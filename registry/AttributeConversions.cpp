@@ -133,8 +133,17 @@ std::string vectorText(const Vector3& v, int decimals, const char* close) {
            close;
 }
 
+// Built in one string: every reflected Spatial formats several of these.
 std::string labelledVector(const Vector3& v, const char* a, const char* b, const char* c) {
-    return std::string(a) + fixedText(v[0], 2) + b + fixedText(v[1], 2) + c + fixedText(v[2], 2);
+    std::string text;
+    text.reserve(64);
+    text += a;
+    appendFixed(text, v[0], 2);
+    text += b;
+    appendFixed(text, v[1], 2);
+    text += c;
+    appendFixed(text, v[2], 2);
+    return text;
 }
 
 // Decodes into scratch vectors: only the apply step writes the entity.
