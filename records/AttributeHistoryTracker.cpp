@@ -39,6 +39,8 @@ std::int64_t ageCutoff(std::int64_t now, double maxAgeSeconds)
 template <typename Samples>
 void dropSamplesBefore(Samples& history, std::int64_t start)
 {
+    if (history.empty())
+        return;
     auto firstKept = history.begin();
     while (firstKept != history.end() && firstKept->time < start)
         ++firstKept;

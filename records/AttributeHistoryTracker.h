@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -211,7 +212,64 @@ void AttributeHistoryTracker::forEachHistoryEntry(Visit&& visit) const
 // EntityData keeps its samples in a deque: above 100 updates a second its window drops a sample on every
 // update, which a vector would pay for by moving the thousand others.
 using UpdateSamples = std::vector<UpdateSample>;
-using UpdateSampleQueue = std::deque<UpdateSample>;
+
+// A deque of samples made on the first sample: a standard deque takes over half a kilobyte as soon as it
+// exists, and a federation discovers tens of thousands of entities before most of them update.
+class UpdateSampleQueue
+{
+public:
+    using Samples = std::deque<UpdateSample>;
+    using iterator = Samples::iterator;
+    using const_iterator = Samples::const_iterator;
+
+    UpdateSampleQueue() = default;
+    UpdateSampleQueue(const UpdateSampleQueue& other)
+        : samples_(other.samples_ ? std::make_unique<Samples>(*other.samples_) : nullptr)
+    {
+    }
+    UpdateSampleQueue& operator=(const UpdateSampleQueue& other)
+    {
+        if (this != &other)
+            samples_ = other.samples_ ? std::make_unique<Samples>(*other.samples_) : nullptr;
+        return *this;
+    }
+    UpdateSampleQueue(UpdateSampleQueue&&) = default;
+    UpdateSampleQueue& operator=(UpdateSampleQueue&&) = default;
+
+    std::size_t size() const { return samples_ ? samples_->size() : 0; }
+    bool empty() const { return !samples_ || samples_->empty(); }
+    iterator begin() { return made().begin(); }
+    iterator end() { return made().end(); }
+    const_iterator begin() const { return samples_ ? samples_->cbegin() : none().cbegin(); }
+    const_iterator end() const { return samples_ ? samples_->cend() : none().cend(); }
+    const UpdateSample& front() const { return samples_->front(); }
+    const UpdateSample& back() const { return samples_->back(); }
+    const UpdateSample& operator[](std::size_t i) const { return (*samples_)[i]; }
+
+    void push_back(const UpdateSample& sample) { made().push_back(sample); }
+    iterator erase(const_iterator first, const_iterator last) { return made().erase(first, last); }
+    iterator insert(const_iterator at, std::size_t count, const UpdateSample& sample)
+    {
+        return made().insert(at, count, sample);
+    }
+    void assign(std::size_t count, const UpdateSample& sample) { made().assign(count, sample); }
+    void clear() { samples_.reset(); }
+
+private:
+    Samples& made()
+    {
+        if (!samples_)
+            samples_ = std::make_unique<Samples>();
+        return *samples_;
+    }
+    static const Samples& none()
+    {
+        static const Samples empty;
+        return empty;
+    }
+
+    std::unique_ptr<Samples> samples_;
+};
 
 // Rates over the samples of the last 10 s; a sample exactly 10 s old still counts. The functions templated on
 // Samples take an UpdateSamples or an UpdateSampleQueue.

@@ -151,18 +151,23 @@ private:
     std::unique_ptr<LogicalTime> m_time;
 };
 
+using ProvideList = std::shared_ptr<std::vector<AttributeHandle> const>;
+
+// The attributes wait in a sorted list that requests for equal lists share; the set the callback hands over is
+// built at delivery. A discovery burst that asks for many instances' values holds little until the owner evokes.
 class ProvideCallback : public Callback {
 public:
-    ProvideCallback(ObjectInstanceHandle instance, AttributeHandleSet attributes, VariableLengthData const& tag)
+    ProvideCallback(ObjectInstanceHandle instance, ProvideList attributes, VariableLengthData const& tag)
         : m_instance(instance), m_attributes(std::move(attributes)), m_tag(tag) {}
     void deliver(FederateAmbassador& ambassador) override {
-        ambassador.provideAttributeValueUpdate(m_instance, m_attributes, m_tag);
+        AttributeHandleSet const attributes(m_attributes->begin(), m_attributes->end());
+        ambassador.provideAttributeValueUpdate(m_instance, attributes, m_tag);
     }
     wchar_t const* name() const override { return L"provideAttributeValueUpdate"; }
 
 private:
     ObjectInstanceHandle m_instance;
-    AttributeHandleSet m_attributes;
+    ProvideList m_attributes;
     VariableLengthData m_tag;
 };
 

@@ -5,6 +5,7 @@
 
 #include "RTI/RTIambassador.h"
 
+#include <memory>
 #include <mutex>
 
 namespace rti1516e {
@@ -277,6 +278,9 @@ private:
     std::wstring instanceText(ObjectInstanceHandle theObject) const;
 
     Connection m_connection;
+    // The attribute list of the last request for current values, shared by the next request that names the same.
+    std::shared_ptr<std::vector<AttributeHandle> const> m_lastProvideList;
+    std::shared_ptr<std::vector<AttributeHandle> const> provideList(std::vector<AttributeHandle> attributes);
 };
 
 template <class Arguments>

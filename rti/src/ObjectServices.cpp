@@ -30,6 +30,15 @@ void checkTime(Federation const& federation, LogicalTime const* time) {
                                  federation.timeImplementation);
 }
 
+// The requested attributes the instance's owner owns, in handle order.
+std::vector<AttributeHandle> ownedOf(Instance const& instance, AttributeHandleSet const& requested) {
+    std::vector<AttributeHandle> owned;
+    owned.reserve(requested.size());
+    for (AttributeHandle const& attribute : requested)
+        if (instance.owned.count(handleValue(attribute))) owned.push_back(attribute);
+    return owned;
+}
+
 std::vector<std::wstring> withTime(std::vector<std::wstring> arguments, LogicalTime const* time) {
     if (time != nullptr) arguments.push_back(time->toString());
     return arguments;
@@ -276,6 +285,12 @@ void EmbeddedRtiAmbassador::remove(ObjectInstanceHandle theObject, VariableLengt
     deleteInstance(federation(), instance.handle, tag, member().handle, time);
 }
 
+ProvideList EmbeddedRtiAmbassador::provideList(std::vector<AttributeHandle> attributes) {
+    if (!m_lastProvideList || *m_lastProvideList != attributes)
+        m_lastProvideList = std::make_shared<std::vector<AttributeHandle> const>(std::move(attributes));
+    return m_lastProvideList;
+}
+
 void EmbeddedRtiAmbassador::requestAttributeValueUpdate(ObjectInstanceHandle theObject,
                                                         AttributeHandleSet const& theAttributes,
                                                         VariableLengthData const& theUserSuppliedTag) {
@@ -290,12 +305,10 @@ void EmbeddedRtiAmbassador::requestAttributeValueUpdate(ObjectInstanceHandle the
     Instance& instance = knownInstance(theObject);
     checkAttributes(member().known.at(instance.handle), theAttributes);
     if (instance.owner == 0 || instance.owner == member().handle) return;
-    AttributeHandleSet owned;
-    for (AttributeHandle const& attribute : theAttributes)
-        if (instance.owned.count(handleValue(attribute))) owned.insert(attribute);
+    std::vector<AttributeHandle> owned = ownedOf(instance, theAttributes);
     if (!owned.empty())
         post(*federation().members.at(instance.owner),
-             std::make_unique<ProvideCallback>(theObject, std::move(owned), theUserSuppliedTag));
+             std::make_unique<ProvideCallback>(theObject, provideList(std::move(owned)), theUserSuppliedTag));
 }
 
 void EmbeddedRtiAmbassador::requestAttributeValueUpdate(ObjectClassHandle theClass,
@@ -316,13 +329,11 @@ void EmbeddedRtiAmbassador::requestAttributeValueUpdate(ObjectClassHandle theCla
     for (std::uint64_t handle : instances) {
         Instance const& instance = f.instances.at(handle);
         if (instance.owner == 0 || instance.owner == member().handle) continue;
-        AttributeHandleSet owned;
-        for (AttributeHandle const& attribute : theAttributes)
-            if (instance.owned.count(handleValue(attribute))) owned.insert(attribute);
+        std::vector<AttributeHandle> owned = ownedOf(instance, theAttributes);
         if (!owned.empty())
             post(*f.members.at(instance.owner),
-                 std::make_unique<ProvideCallback>(makeHandle<ObjectInstanceHandle>(handle), std::move(owned),
-                                                   theUserSuppliedTag));
+                 std::make_unique<ProvideCallback>(makeHandle<ObjectInstanceHandle>(handle),
+                                                   provideList(std::move(owned)), theUserSuppliedTag));
     }
 }
 

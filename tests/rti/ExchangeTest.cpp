@@ -192,6 +192,24 @@ TEST_F(ExchangeTest, RequestForCurrentValuesReachesTheOwnerWithTheAttributesItOw
     EXPECT_EQ(publisher->callbacks.events[1].tag, "class");
 }
 
+// Requests waiting together each reach the owner with their own attributes, equal lists or not.
+TEST_F(ExchangeTest, WaitingRequestsForCurrentValuesKeepTheirOwnAttributes) {
+    monitor->rti->subscribeObjectClassAttributes(monitor->objectClass(kPhysical),
+                                                 monitor->attributes(kPhysical, {L"Marking"}));
+    ObjectInstanceHandle jet = publisher->rti->registerObjectInstance(aircraft);
+    monitor->evoke();
+
+    const std::vector<std::vector<std::wstring>> requests = {
+        {L"Marking"}, {L"Marking"}, {L"Marking", L"EntityType"}, {L"EntityType"}, {L"Marking"}};
+    for (const auto& names : requests)
+        monitor->rti->requestAttributeValueUpdate(jet, monitor->attributes(kPhysical, names), {});
+
+    publisher->evoke();
+    ASSERT_EQ(publisher->callbacks.events.size(), requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        EXPECT_EQ(publisher->callbacks.events[i].attributeSet, publisher->attributes(kPhysical, requests[i])) << i;
+}
+
 TEST_F(ExchangeTest, CallbacksArriveOnlyInsideEvokeOneAtATimeWhenAsked) {
     monitor->rti->subscribeObjectClassAttributes(monitor->objectClass(kAircraft),
                                                  monitor->attributes(kAircraft, {L"Marking"}));
