@@ -85,3 +85,11 @@ TEST(RecordAllocationTest, ARecordWithOneHistoryEntryTakesAFewKilobytesAtMost)
     for (const Case& c : cases)
         EXPECT_LT(bytesAllocatedBy(c.work), 4096u) << c.kind;
 }
+
+// Discovery creates an entity long before it updates: until then it holds nothing but its own object (the
+// update samples, change log and history take memory with their first entry).
+TEST(RecordAllocationTest, AnEntityThatNeverUpdatedTakesOnlyItsOwnObject)
+{
+    const std::size_t allocated = bytesAllocatedBy([] { const auto entity = std::make_shared<EntityData>(); });
+    EXPECT_LE(allocated, sizeof(EntityData) + 32u);
+}
