@@ -1,5 +1,7 @@
 #include "records/ChangeLog.h"
 
+#include "records/InternedText.h"
+
 AttributeChange ChangeLog::operator[](std::size_t index) const
 {
     const Entry& entry = entries_[index];
@@ -7,7 +9,7 @@ AttributeChange ChangeLog::operator[](std::size_t index) const
     const TextArena::Record record = texts_.read(entry.textOffset);
     AttributeChange change;
     change.time = entry.time;
-    change.attributeName = names_[name].name;
+    change.attributeName = *names_[name];
     change.newValue = std::string(record.second);
     if ((entry.nameAndFlags & kOldShared) == 0) {
         change.oldValue = std::string(record.first);
@@ -21,7 +23,7 @@ AttributeChange ChangeLog::operator[](std::size_t index) const
             return change;
         }
     }
-    const Name& own = names_[name];
+    const Name& own = states_[name];
     change.oldValue = own.droppedInArena ? std::string(texts_.read(own.droppedOffset).second) : own.droppedNew;
     return change;
 }
@@ -34,14 +36,13 @@ std::uint32_t ChangeLog::nameIndex(const std::string& attributeName)
         std::size_t i = nameHint_ + k;
         if (i >= count)
             i -= count;
-        if (names_[i].name == attributeName) {
+        if (*names_[i] == attributeName) {
             nameHint_ = i + 1 < count ? i + 1 : 0;
             return static_cast<std::uint32_t>(i);
         }
     }
-    Name name;
-    name.name = attributeName;
-    names_.push_back(std::move(name));
+    names_.push_back(&internedText(attributeName));
+    states_.emplace_back();
     nameHint_ = 0;
     return static_cast<std::uint32_t>(count);
 }
@@ -50,7 +51,7 @@ void ChangeLog::push_back(std::int64_t time, const std::string& attributeName, c
                           const std::string& newValue)
 {
     const std::uint32_t index = nameIndex(attributeName);
-    Name& name = names_[index];
+    Name& name = states_[index];
     // The old text is shared only with a change still in the log; once that one leaves, the name keeps its text.
     const bool shared = name.held > 0 && texts_.read(name.lastOffset).second == oldValue;
     Entry entry;
@@ -67,7 +68,7 @@ void ChangeLog::pop_front()
     if (entries_.empty())
         return;
     const Entry oldest = entries_.front();
-    Name& name = names_[oldest.nameAndFlags & kNameMask];
+    Name& name = states_[oldest.nameAndFlags & kNameMask];
     name.held -= 1;
     // A later change of the name may take this new text as its old one.
     name.droppedInArena = name.held > 0;
@@ -80,7 +81,7 @@ void ChangeLog::pop_front()
     const std::uint32_t kept = entries_.front().textOffset;
     if (!texts_.releases(kept))
         return;
-    for (Name& each : names_) {
+    for (Name& each : states_) {
         if (each.droppedInArena) {
             const std::string_view text = texts_.read(each.droppedOffset).second;
             each.droppedNew.assign(text.data(), text.size());

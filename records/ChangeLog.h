@@ -48,7 +48,6 @@ private:
     // still there, and copied out of it only when the arena releases that record.
     struct Name
     {
-        std::string name;
         std::size_t held = 0;             // entries of the name in the log
         std::uint32_t lastOffset = 0;     // record of the newest entry, when held > 0
         std::uint32_t droppedOffset = 0;  // record of the newest change that left, while droppedInArena
@@ -61,6 +60,8 @@ private:
     // An entity logs at most a thousand changes and drops one as it adds one.
     CompactRing<Entry, 1001> entries_;
     TextArena texts_;
-    std::vector<Name> names_;
+    // Looked up on every change: the interned names (records/InternedText.h) sit apart from their state.
+    std::vector<const std::string*> names_;
+    std::vector<Name> states_;
     std::size_t nameHint_ = 0;
 };

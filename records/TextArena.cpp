@@ -46,6 +46,31 @@ TextArena::TextArena(const TextArena& other)
         std::memcpy(copy.bytes.get(), chunk.bytes.get(), chunk.size);
         chunks_.push_back(std::move(copy));
     }
+    noteNewest();
+}
+
+TextArena::TextArena(TextArena&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+TextArena& TextArena::operator=(TextArena&& other) noexcept
+{
+    if (this != &other) {
+        chunks_ = std::move(other.chunks_);
+        end_ = other.end_;
+        other.chunks_.clear();
+        noteNewest();
+        other.noteNewest();
+    }
+    return *this;
+}
+
+void TextArena::noteNewest()
+{
+    newestBytes_ = chunks_.empty() ? nullptr : chunks_.back().bytes.get();
+    newestStart_ = chunks_.empty() ? 0 : chunks_.back().start;
+    newestSize_ = chunks_.empty() ? 0 : chunks_.back().size;
 }
 
 TextArena& TextArena::operator=(const TextArena& other)
@@ -87,14 +112,14 @@ TextArena::Record TextArena::read(std::uint32_t offset) const
 
 char* TextArena::reserve(std::size_t size, std::uint32_t& offset)
 {
-    if (chunks_.empty() || size > chunks_.back().size - (end_ - chunks_.back().start)) {
-        std::size_t chunkSize = chunks_.empty() ? kFirstChunkBytes : std::min<std::size_t>(kMaxChunkBytes,
-                                                                                            chunks_.back().size * 2);
+    if (!newestBytes_ || size > newestSize_ - (end_ - newestStart_)) {
+        std::size_t chunkSize =
+            newestBytes_ ? std::min<std::size_t>(kMaxChunkBytes, std::size_t(newestSize_) * 2) : kFirstChunkBytes;
         chunkSize = std::max(chunkSize, size);
         chunks_.push_back({end_, static_cast<std::uint32_t>(chunkSize), std::unique_ptr<char[]>(new char[chunkSize])});
+        noteNewest();
     }
-    Chunk& chunk = chunks_.back();
-    char* place = chunk.bytes.get() + (end_ - chunk.start);
+    char* place = newestBytes_ + (end_ - newestStart_);
     offset = end_;
     end_ += static_cast<std::uint32_t>(size);
     return place;
@@ -102,13 +127,12 @@ char* TextArena::reserve(std::size_t size, std::uint32_t& offset)
 
 const char* TextArena::at(std::uint32_t offset) const
 {
+    // Most reads are of the newest records.
+    if (offset - newestStart_ < newestSize_)
+        return newestBytes_ + (offset - newestStart_);
     // Unsigned differences from the first chunk keep the order across the wrap at 2^32.
     const std::uint32_t base = chunks_.front().start;
     const std::uint32_t relative = offset - base;
-    // Most reads are of the newest records.
-    const Chunk& newest = chunks_.back();
-    if (relative >= newest.start - base)
-        return newest.bytes.get() + (offset - newest.start);
     const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), relative,
                                         [base](std::uint32_t r, const Chunk& c) { return r < c.start - base; });
     const Chunk& chunk = *(after - 1);
@@ -129,4 +153,5 @@ void TextArena::clear()
 {
     chunks_.clear();
     chunks_.shrink_to_fit();
+    noteNewest();
 }

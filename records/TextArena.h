@@ -16,8 +16,8 @@ public:
     TextArena() = default;
     TextArena(const TextArena& other);
     TextArena& operator=(const TextArena& other);
-    TextArena(TextArena&&) = default;
-    TextArena& operator=(TextArena&&) = default;
+    TextArena(TextArena&& other) noexcept;
+    TextArena& operator=(TextArena&& other) noexcept;
 
     static constexpr std::uint32_t kFirstChunkBytes = 256;
     static constexpr std::uint32_t kMaxChunkBytes = 4096;
@@ -58,6 +58,12 @@ private:
     char* reserve(std::size_t size, std::uint32_t& offset);
     const char* at(std::uint32_t offset) const;
 
+    void noteNewest();
+
     std::vector<Chunk> chunks_; // a few dozen at most; the oldest leave from the front
     std::uint32_t end_ = 0;     // offset of the next free byte
+    // The newest chunk, where appends go and most reads fall, without a look into the chunk list.
+    char* newestBytes_ = nullptr;
+    std::uint32_t newestStart_ = 0;
+    std::uint32_t newestSize_ = 0;
 };
