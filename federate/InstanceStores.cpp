@@ -24,12 +24,12 @@ template <typename Record, typename Fill>
 std::shared_ptr<Record> findOrInsert(std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<Record>>& store,
                                      rti1516e::ObjectInstanceHandle instance, Fill fill)
 {
-    const auto found = store.find(instance);
-    if (found != store.end())
-        return found->second;
+    const auto place = store.lower_bound(instance);
+    if (place != store.end() && !(instance < place->first))
+        return place->second;
     auto record = std::make_shared<Record>();
     fill(*record);
-    store[instance] = record;
+    store.emplace_hint(place, instance, record);
     return record;
 }
 
