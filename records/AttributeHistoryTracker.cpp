@@ -291,23 +291,28 @@ void AttributeHistoryTracker::pruneHistory(std::size_t maxEntries, double maxAge
     dropFront(low + (left > maxEntries ? left - maxEntries : 0));
 }
 
+void AttributeHistoryTracker::dropAllEntries()
+{
+    slots_.clear();
+    texts_.clear();
+    for (Series& series : series_) {
+        series.entries = 0;
+        series.links.statistics = nullptr;
+        series.links.state = nullptr;
+    }
+    statistics_.clear();
+    nameStates_.clear();
+    timeOrdered_ = true;
+}
+
 void AttributeHistoryTracker::dropFront(std::size_t count)
 {
     if (count == 0)
         return;
     if (count >= slots_.size()) {
         // Nothing is left: no statistics either; the latest values stay.
-        slots_.clear();
-        texts_.clear();
+        dropAllEntries();
         frontSequence_ += count;
-        for (Series& series : series_) {
-            series.entries = 0;
-            series.links.statistics = nullptr;
-            series.links.state = nullptr;
-        }
-        statistics_.clear();
-        nameStates_.clear();
-        timeOrdered_ = true;
         return;
     }
 
@@ -429,17 +434,8 @@ void AttributeHistoryTracker::pruneByRebuilding(std::int64_t cutoff, std::size_t
         kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(kept.size() - maxEntries));
     }
 
-    slots_.clear();
-    texts_.clear();
+    dropAllEntries();
     frontSequence_ = 0;
-    timeOrdered_ = true;
-    for (Series& series : series_) {
-        series.entries = 0;
-        series.links.statistics = nullptr;
-        series.links.state = nullptr;
-    }
-    statistics_.clear();
-    nameStates_.clear();
     for (const Kept& k : kept) {
         const HistoryEntry& e = k.entry;
         append(e.time, seriesFor(e.attributeName, e.objectTypeName, e.handleHash), e.oldValue, e.newValue,

@@ -174,6 +174,8 @@ private:
     HistoryEntryView viewOf(const Slot& slot, std::string_view sharedOld) const;
     // Drops the oldest count entries of a history in time order and updates the statistics to match.
     void dropFront(std::size_t count);
+    // Every entry and the statistics go; the series and the latest values stay.
+    void dropAllEntries();
     // The general prune: copies out, filters and sorts as the rules say, then records the rest again.
     void pruneByRebuilding(std::int64_t cutoff, std::size_t maxEntries);
     void invalidateCopies() const;

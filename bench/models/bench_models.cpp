@@ -8,6 +8,7 @@
 //   UpdateTick          the model's work for one 100 ms tick at 1,000 updates/s: 100 entities whose marking
 //                       has just changed are announced to the model, the proxy sorted by marking moves them.
 //                       Only the model's slots and the proxy's handling are timed. Target: under 5 ms.
+#include "../BenchMonitor.h"
 #include "../BenchRunTimeFiles.h"
 #include "PublishingFederate.h"
 #include "WireWriter.h"
@@ -37,10 +38,7 @@ constexpr int kEntities = 10000;
 constexpr int kUpdatesPerTick = 100;
 constexpr int kMarkingColumn = 2;
 
-class Monitor : public HlaEvolvedFederate {
-public:
-    void pumpOnce() { QMetaObject::invokeMethod(this, "tick", Qt::DirectConnection); }
-};
+using bench::Monitor;
 
 std::wstring entityName(int i) {
     return L"P" + std::to_wstring(100000 + i);

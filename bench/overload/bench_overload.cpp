@@ -7,6 +7,7 @@
 // than the monitor processes in 30 ticks).
 //
 //   build-openrti/bench/overload/bench_overload
+#include "../BenchMonitor.h"
 #include "../BenchRunTimeFiles.h"
 #include "PublishingFederate.h"
 #include "WireWriter.h"
@@ -34,11 +35,7 @@ constexpr int kEntities = 1000;
 constexpr int kRoundsPerBurst = 20;
 constexpr int kTicksPerBurst = 30;
 
-class Monitor : public HlaEvolvedFederate
-{
-public:
-    void pumpOnce() { QMetaObject::invokeMethod(this, "tick", Qt::DirectConnection); }
-};
+using bench::Monitor;
 
 class Overload
 {

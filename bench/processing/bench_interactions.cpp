@@ -7,6 +7,7 @@
 //   Rate/EndToEnd     also times the publisher's sends.
 //
 // Items are received interactions.
+#include "../BenchMonitor.h"
 #include "../BenchRunTimeFiles.h"
 #include "PublishingFederate.h"
 #include "WireWriter.h"
@@ -31,11 +32,7 @@ namespace {
 
 constexpr int kPerKind = 1000;
 
-class Monitor : public HlaEvolvedFederate
-{
-public:
-    void pumpOnce() { QMetaObject::invokeMethod(this, "tick", Qt::DirectConnection); }
-};
+using bench::Monitor;
 
 struct Prepared
 {

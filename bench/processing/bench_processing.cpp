@@ -12,6 +12,7 @@
 //   Discovery/N       the pump discovering N registered instances; reports microseconds and kB per entity.
 //
 // Items are entity reflections; the "attributes" counter is reflected attributes per second.
+#include "../BenchMonitor.h"
 #include "../BenchRunTimeFiles.h"
 #include "PublishingFederate.h"
 #include "WireWriter.h"
@@ -41,22 +42,8 @@ constexpr int kDefaultEntities = 1000;
 constexpr int kAttributesPerUpdate = 4;
 constexpr int kVariants = 16; // value sets cycled through, so that consecutive rounds always differ
 
-class Monitor : public HlaEvolvedFederate
-{
-public:
-    void pumpOnce() { QMetaObject::invokeMethod(this, "tick", Qt::DirectConnection); }
-};
-
-// Kilobytes of the process's "VmRSS" or "VmHWM" line.
-long statusKilobytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, field.size() + 1, field + ":") == 0)
-            return std::stol(line.substr(field.size() + 1));
-    return -1;
-}
+using bench::Monitor;
+using bench::statusKilobytes;
 
 WireWriter spatial(int variant, int entity)
 {

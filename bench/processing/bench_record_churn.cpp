@@ -9,6 +9,7 @@
 //
 // Reported: the resident memory after every 250,000 updates, the records the stores hold at the end (live and
 // removed), and the age of the oldest removed record still held, at the end and just after the last sweep.
+#include "../BenchMonitor.h"
 #include "../BenchRunTimeFiles.h"
 #include "PublishingFederate.h"
 
@@ -70,21 +71,8 @@ const std::vector<std::wstring> kClasses = {
     L"HLAobjectRoot.EmbeddedSystem.AimableSystem.LaserLight",
 };
 
-class Monitor : public HlaEvolvedFederate
-{
-public:
-    void pumpOnce() { QMetaObject::invokeMethod(this, "tick", Qt::DirectConnection); }
-};
-
-long statusKilobytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, field.size() + 1, field + ":") == 0)
-            return std::stol(line.substr(field.size() + 1));
-    return -1;
-}
+using bench::Monitor;
+using bench::statusKilobytes;
 
 // Records the stores hold, the removed ones among them, and the age in seconds of the oldest removed one.
 struct Held

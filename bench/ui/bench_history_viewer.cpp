@@ -5,6 +5,7 @@
 //   Refresh/VisibleFiltered  the same with a value filter ("7") that about a quarter of the entries pass.
 //   Refresh/Hidden           another tab shown: the auto-refresh tick, which does nothing.
 //   Export                   every entry written to a CSV file.
+#include "../BenchMonitor.h"
 #include "../BenchRunTimeFiles.h"
 #include "PublishingFederate.h"
 
@@ -32,10 +33,7 @@ constexpr int kRecords = 1000;
 constexpr int kEntriesPerRecord = 1000;
 const char* const kAttributes[] = {"Spatial", "Marking", "DamageState", "PowerPlantOn"};
 
-class Monitor : public HlaEvolvedFederate {
-public:
-    void pumpOnce() { QMetaObject::invokeMethod(this, "tick", Qt::DirectConnection); }
-};
+using bench::Monitor;
 
 // The widgets need an application before the first of them is made.
 bool makeApplication() {
