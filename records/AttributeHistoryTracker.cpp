@@ -105,13 +105,12 @@ void AttributeHistoryTracker::recordAttributeChange(const std::string& attribute
         append(Clock::nowTicks(), index, oldValue, newValue, byteCount, force, changed);
     }
 
+    // The new text just stored is the series' latest value.
     Series& series = series_[index];
-    if (!series.links.latest)
-        series.links.latest = &latestValues_[*series.attributeName];
-    if (newValue.size() > kMaxTextBytes)
-        *series.links.latest = historyText(newValue);
-    else
-        *series.links.latest = newValue;
+    if (series.latest == LatestText::Retired)
+        std::string().swap(retiredLatest_[index]);
+    series.latest = LatestText::InArena;
+    series.recordedAt = ++recordings_;
 
     if (slots_.size() % kPruneEvery == 0)
         pruneHistory(kMaxEntries, kMaxAgeSeconds);
@@ -139,17 +138,15 @@ std::uint32_t AttributeHistoryTracker::seriesFor(const std::string& attributeNam
     series.attributeName = &internedText(attributeName);
     series.objectTypeName = &internedText(objectTypeName);
     series.handleHash = handleHash;
+    series.nameOwner = static_cast<std::uint32_t>(count);
+    for (const Series& other : series_)
+        if (other.attributeName == series.attributeName) {
+            series.nameOwner = other.nameOwner;
+            break;
+        }
     series_.push_back(std::move(series));
     seriesHint_ = 0;
     return static_cast<std::uint32_t>(count);
-}
-
-void AttributeHistoryTracker::linkSeries(Series& series)
-{
-    if (!series.links.statistics)
-        series.links.statistics = &statistics_[*series.attributeName];
-    if (!series.links.state)
-        series.links.state = &nameStates_[*series.attributeName];
 }
 
 void AttributeHistoryTracker::append(std::int64_t time, std::uint32_t index, std::string_view oldValue,
@@ -177,34 +174,83 @@ void AttributeHistoryTracker::append(std::int64_t time, std::uint32_t index, std
     series.lastSequence = frontSequence_ + slots_.size() - 1;
     series.lastOffset = offset;
 
-    linkSeries(series);
-    AttributeStatistics& stats = *series.links.statistics;
-    NameState& state = *series.links.state;
-    if (stats.attributeName.empty()) {
-        stats.attributeName = *series.attributeName;
-        stats.firstTime = time;
-    }
-    if (stats.updateCount == 0) {
-        state.earliest = state.latest = time;
+    NameState& state = stateOf(series);
+    if (state.updateCount == 0) {
+        state.firstTime = state.earliest = state.latest = time;
         state.firstChanged = changed;
     } else {
         state.earliest = std::min(state.earliest, time);
         state.latest = std::max(state.latest, time);
     }
-    stats.updateCount += 1;
-    stats.totalBytes += byteCount;
-    stats.lastTime = time;
+    state.updateCount += 1;
+    state.totalBytes += byteCount;
+    state.lastTime = time;
     if (changed)
         state.changedEntries += 1;
-    stats.averageUpdateInterval = meanInterval(stats.updateCount, state);
-    refreshChangeCount(series);
 }
 
-void AttributeHistoryTracker::refreshChangeCount(const Series& series)
+void AttributeHistoryTracker::retireLatest(std::size_t index, std::string_view text)
 {
+    if (retiredLatest_.size() <= index)
+        retiredLatest_.resize(series_.size());
+    retiredLatest_[index].assign(text.data(), text.size());
+    series_[index].latest = LatestText::Retired;
+}
+
+AttributeStatistics AttributeHistoryTracker::statisticsOf(const std::string& attributeName, const NameState& state)
+{
+    AttributeStatistics stats;
+    stats.attributeName = attributeName;
+    stats.updateCount = state.updateCount;
+    stats.totalBytes = state.totalBytes;
+    stats.firstTime = state.firstTime;
+    stats.lastTime = state.lastTime;
+    stats.averageUpdateInterval = meanInterval(state.updateCount, state);
     // The oldest entry of a name always counts as a change; every other one when its texts differ.
-    const NameState& state = *series.links.state;
-    series.links.statistics->changeCount = state.changedEntries + (state.firstChanged ? 0 : 1);
+    stats.changeCount = state.changedEntries + (state.firstChanged ? 0 : 1);
+    return stats;
+}
+
+const std::unordered_map<std::string, AttributeStatistics>& AttributeHistoryTracker::getStatistics() const
+{
+    if (!statisticsValid_) {
+        statistics_.clear();
+        for (std::size_t i = 0; i < series_.size(); ++i) {
+            const Series& series = series_[i];
+            if (series.nameOwner == i && series.name.updateCount > 0)
+                statistics_.emplace(*series.attributeName, statisticsOf(*series.attributeName, series.name));
+        }
+        statisticsValid_ = true;
+    }
+    return statistics_;
+}
+
+const std::unordered_map<std::string, std::string>& AttributeHistoryTracker::getLatestValues() const
+{
+    if (!latestValuesValid_) {
+        latestValues_.clear();
+        // Of the series sharing a name, the one recorded last holds the name's latest value.
+        constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+        std::vector<std::size_t> newest(series_.size(), kNone);
+        for (std::size_t i = 0; i < series_.size(); ++i) {
+            const Series& series = series_[i];
+            std::size_t& best = newest[series.nameOwner];
+            if (series.latest != LatestText::None && (best == kNone || series.recordedAt > series_[best].recordedAt))
+                best = i;
+        }
+        for (std::size_t owner = 0; owner < series_.size(); ++owner) {
+            const std::size_t i = newest[owner];
+            if (i == kNone)
+                continue;
+            const Series& series = series_[i];
+            const std::string_view text = series.latest == LatestText::InArena
+                                              ? recordOf(Slot{0, series.lastOffset, 0}).second
+                                              : std::string_view(retiredLatest_[i]);
+            latestValues_.emplace(*series.attributeName, std::string(text));
+        }
+        latestValuesValid_ = true;
+    }
+    return latestValues_;
 }
 
 TextArena::Record AttributeHistoryTracker::recordOf(const Slot& slot) const
@@ -250,6 +296,14 @@ void AttributeHistoryTracker::invalidateCopies() const
         copies_.shrink_to_fit();
         copiesValid_ = false;
     }
+    if (latestValuesValid_) {
+        latestValues_.clear();
+        latestValuesValid_ = false;
+    }
+    if (statisticsValid_) {
+        statistics_.clear();
+        statisticsValid_ = false;
+    }
 }
 
 void AttributeHistoryTracker::clearHistory()
@@ -262,9 +316,8 @@ void AttributeHistoryTracker::clearHistory()
     seriesHint_ = 0;
     frontSequence_ = 0;
     timeOrdered_ = true;
-    latestValues_.clear();
-    statistics_.clear();
-    nameStates_.clear();
+    recordings_ = 0;
+    std::vector<std::string>().swap(retiredLatest_);
 }
 
 void AttributeHistoryTracker::pruneHistory(std::size_t maxEntries, double maxAgeSeconds)
@@ -293,15 +346,15 @@ void AttributeHistoryTracker::pruneHistory(std::size_t maxEntries, double maxAge
 
 void AttributeHistoryTracker::dropAllEntries()
 {
+    for (std::size_t i = 0; i < series_.size(); ++i)
+        if (series_[i].latest == LatestText::InArena)
+            retireLatest(i, recordOf(Slot{0, series_[i].lastOffset, 0}).second);
     slots_.clear();
     texts_.clear();
     for (Series& series : series_) {
         series.entries = 0;
-        series.links.statistics = nullptr;
-        series.links.state = nullptr;
+        series.name = NameState();
     }
-    statistics_.clear();
-    nameStates_.clear();
     timeOrdered_ = true;
 }
 
@@ -324,47 +377,43 @@ void AttributeHistoryTracker::dropFront(std::size_t count)
         const Slot& slot = slots_[i];
         const std::uint32_t index = slot.seriesAndFlags & kSeriesMask;
         Series& series = series_[index];
-        linkSeries(series);
+        NameState& state = stateOf(series);
         const TextArena::Record record = recordOf(slot);
-        series.links.statistics->updateCount -= 1;
-        series.links.statistics->totalBytes -= record.number;
+        state.updateCount -= 1;
+        state.totalBytes -= record.number;
         if (slot.seriesAndFlags & kChanged)
-            series.links.state->changedEntries -= 1;
+            state.changedEntries -= 1;
         series.entries -= 1;
         lastDroppedNew[index] = record.second;
         seriesTouched[index] = 1;
     }
 
-    // Names left without entries lose their statistics; the others need their oldest kept entry.
-    std::vector<AttributeStatistics*> namesPending;
+    // A series left without entries keeps its latest text apart; a name left without entries loses its
+    // statistics; the other names need their oldest kept entry.
+    std::vector<char> namePending(series_.size(), 0);
+    std::size_t namesPending = 0;
     std::size_t seriesPending = 0;
     for (std::size_t index = 0; index < series_.size(); ++index) {
         if (!seriesTouched[index])
             continue;
         Series& series = series_[index];
-        if (series.entries > 0)
+        if (series.entries > 0) {
             ++seriesPending;
-        else
+        } else {
             seriesTouched[index] = 0;
-        AttributeStatistics* stats = series.links.statistics;
-        if (stats && stats->updateCount > 0 &&
-            std::find(namesPending.begin(), namesPending.end(), stats) == namesPending.end())
-            namesPending.push_back(stats);
-    }
-    for (Series& series : series_) {
-        if (series.links.statistics && series.links.statistics->updateCount == 0) {
-            const std::string name = *series.attributeName;
-            for (Series& other : series_)
-                if (*other.attributeName == name) {
-                    other.links.statistics = nullptr;
-                    other.links.state = nullptr;
-                }
-            statistics_.erase(name);
-            nameStates_.erase(name);
+            if (series.latest == LatestText::InArena)
+                retireLatest(index, lastDroppedNew[index]);
+        }
+        NameState& state = stateOf(series);
+        if (state.updateCount == 0)
+            state = NameState();
+        else if (!namePending[series.nameOwner]) {
+            namePending[series.nameOwner] = 1;
+            ++namesPending;
         }
     }
 
-    for (std::size_t i = count; i < slots_.size() && (seriesPending > 0 || !namesPending.empty()); ++i) {
+    for (std::size_t i = count; i < slots_.size() && (seriesPending > 0 || namesPending > 0); ++i) {
         Slot& slot = slots_[i];
         const std::uint32_t index = slot.seriesAndFlags & kSeriesMask;
         Series& series = series_[index];
@@ -383,16 +432,13 @@ void AttributeHistoryTracker::dropFront(std::size_t count)
                     series.lastOffset = offset;
             }
         }
-        AttributeStatistics* stats = series.links.statistics;
-        const auto pending = std::find(namesPending.begin(), namesPending.end(), stats);
-        if (pending != namesPending.end()) {
-            namesPending.erase(pending);
-            NameState& state = *series.links.state;
-            stats->firstTime = slot.time;
+        if (namePending[series.nameOwner]) {
+            namePending[series.nameOwner] = 0;
+            --namesPending;
+            NameState& state = stateOf(series);
+            state.firstTime = slot.time;
             state.earliest = slot.time;
             state.firstChanged = (slot.seriesAndFlags & kChanged) != 0;
-            stats->averageUpdateInterval = meanInterval(stats->updateCount, state);
-            refreshChangeCount(series);
         }
     }
 
@@ -445,11 +491,10 @@ void AttributeHistoryTracker::pruneByRebuilding(std::int64_t cutoff, std::size_t
 
 double AttributeHistoryTracker::averageUpdateInterval(const std::string& attributeName) const
 {
-    const auto stats = statistics_.find(attributeName);
-    const auto state = nameStates_.find(attributeName);
-    if (stats == statistics_.end() || state == nameStates_.end())
-        return 0.0;
-    return meanInterval(stats->second.updateCount, state->second);
+    for (std::size_t i = 0; i < series_.size(); ++i)
+        if (series_[i].nameOwner == i && *series_[i].attributeName == attributeName)
+            return meanInterval(series_[i].name.updateCount, series_[i].name);
+    return 0.0;
 }
 
 double AttributeHistoryTracker::meanInterval(std::uint64_t entries, const NameState& state)
@@ -459,6 +504,49 @@ double AttributeHistoryTracker::meanInterval(std::uint64_t entries, const NameSt
     // Unsigned difference: latest >= earliest, and the span of a test clock may exceed int64.
     const std::uint64_t span = static_cast<std::uint64_t>(state.latest) - static_cast<std::uint64_t>(state.earliest);
     return static_cast<double>(span) / static_cast<double>(kTicksPerSecond) / static_cast<double>(entries - 1);
+}
+
+UpdateSampleQueue::iterator UpdateSampleQueue::erase(const_iterator first, const_iterator last)
+{
+    if (first.index_ >= last.index_)
+        return first;
+    if (first.index_ == 0) {
+        // The usual erase: the old samples leave from the front.
+        samples_.dropFront(last.index_);
+        return begin();
+    }
+    std::vector<UpdateSample> kept(begin(), end());
+    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(first.index_),
+               kept.begin() + static_cast<std::ptrdiff_t>(last.index_));
+    refill(kept);
+    return const_iterator(this, first.index_);
+}
+
+UpdateSampleQueue::iterator UpdateSampleQueue::insert(const_iterator at, std::size_t count, const UpdateSample& sample)
+{
+    if (at.index_ == samples_.size()) {
+        for (std::size_t i = 0; i < count; ++i)
+            samples_.push_back(sample);
+        return const_iterator(this, at.index_);
+    }
+    std::vector<UpdateSample> all(begin(), end());
+    all.insert(all.begin() + static_cast<std::ptrdiff_t>(at.index_), count, sample);
+    refill(all);
+    return const_iterator(this, at.index_);
+}
+
+void UpdateSampleQueue::assign(std::size_t count, const UpdateSample& sample)
+{
+    samples_.clear();
+    for (std::size_t i = 0; i < count; ++i)
+        samples_.push_back(sample);
+}
+
+void UpdateSampleQueue::refill(const std::vector<UpdateSample>& samples)
+{
+    samples_.clear();
+    for (const UpdateSample& sample : samples)
+        samples_.push_back(sample);
 }
 
 void TenSecondWindowRule::recordUpdate(std::vector<UpdateSample>& history, std::uint64_t bytes)

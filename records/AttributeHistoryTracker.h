@@ -5,8 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <memory>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -62,8 +61,10 @@ struct UpdateSample
 //
 // Storage: an entry is 16 bytes in a ring (pruning drops from the front); the names, object type and handle
 // hash of an entry are one small per-record series number; the texts live in a chunked byte arena, an old text
-// only when it is not the previous entry's new text of the same series. Statistics follow every append and
-// every prune without a rescan, unless the clock stepped back (then a prune sorts and rebuilds as a whole).
+// only when it is not the previous entry's new text of the same series, and the latest value of a series is its
+// newest entry's new text while it has one. Statistics follow every append and every prune in the series
+// without a rescan, unless the clock stepped back (then a prune sorts and rebuilds as a whole); the maps that
+// readers get are made from the series when asked for.
 class AttributeHistoryTracker
 {
 public:
@@ -103,8 +104,10 @@ public:
     // The latest values are kept, also of attributes that lose every entry.
     void pruneHistory(std::size_t maxEntries, double maxAgeSeconds);
 
-    const std::unordered_map<std::string, std::string>& getLatestValues() const { return latestValues_; }
-    const std::unordered_map<std::string, AttributeStatistics>& getStatistics() const { return statistics_; }
+    // The newest value text of every attribute name recorded since the last clear, and the statistics of every
+    // name with entries. Both are built on the first call after a change and kept until the next change.
+    const std::unordered_map<std::string, std::string>& getLatestValues() const;
+    const std::unordered_map<std::string, AttributeStatistics>& getStatistics() const;
 
     // Mean gap in seconds between consecutive entries of the attribute in time order; 0.0 below two entries.
     double averageUpdateInterval(const std::string& attributeName) const;
@@ -113,25 +116,23 @@ public:
     static std::string historyText(const std::string& text);
 
 private:
-    // Per attribute name: what the statistics need beyond AttributeStatistics to follow a prune.
+    // Per attribute name: its statistics as they follow every append and prune, kept in the name's first series
+    // (a record has a handful of names and each usually has one series, so an entry touches one place).
     struct NameState
     {
-        std::int64_t earliest = 0;
+        std::uint64_t updateCount = 0; // entries held; none: the name has no statistics
+        std::uint64_t totalBytes = 0;
+        std::int64_t firstTime = 0; // the oldest entry's time, in recording order
+        std::int64_t lastTime = 0;  // the newest entry's time, in recording order
+        std::int64_t earliest = 0;  // the smallest and the largest entry time
         std::int64_t latest = 0;
         std::uint64_t changedEntries = 0; // entries whose old and new text differ
         bool firstChanged = false;        // the oldest entry's texts differ
     };
 
-    // Pointers into the maps, found once per series; a copy of the tracker finds them again.
-    struct NodeLinks
-    {
-        AttributeStatistics* statistics = nullptr;
-        NameState* state = nullptr;
-        std::string* latest = nullptr;
-        NodeLinks() = default;
-        NodeLinks(const NodeLinks&) {}
-        NodeLinks& operator=(const NodeLinks&) { return *this; }
-    };
+    // Where a series' newest value text is: its newest entry's record, or a copy in retiredLatest_ once its
+    // entries left (or were recorded again in time order after the clock stepped back).
+    enum class LatestText : std::uint8_t { None, InArena, Retired };
 
     // The (attribute name, object type, handle hash) of entries, numbered per record in first-seen order.
     struct Series
@@ -141,8 +142,11 @@ private:
         std::uint64_t handleHash = 0;
         std::uint64_t entries = 0;      // entries held
         std::uint64_t lastSequence = 0; // sequence number of the newest entry, when entries > 0
-        std::uint32_t lastOffset = 0; // arena record of the newest entry, when entries > 0
-        NodeLinks links;
+        std::uint64_t recordedAt = 0;   // the recorded change that last gave it a value, counted per record
+        std::uint32_t lastOffset = 0;   // arena record of the newest entry, when entries > 0
+        std::uint32_t nameOwner = 0;    // the series holding the name's state: the first series of that name
+        LatestText latest = LatestText::None;
+        NameState name; // used in the name's first series only
     };
 
     // The texts and byte count of an entry are in the arena: the byte count, the own old text's length and the
@@ -161,14 +165,16 @@ private:
     static constexpr std::uint32_t kSeriesMask = 0x1FFFFFFFu;
 
     static double meanInterval(std::uint64_t entries, const NameState& state);
+    static AttributeStatistics statisticsOf(const std::string& attributeName, const NameState& state);
 
     std::uint32_t seriesFor(const std::string& attributeName, const std::string& objectTypeName,
                             std::uint64_t handleHash);
-    void linkSeries(Series& series);
+    NameState& stateOf(const Series& series) { return series_[series.nameOwner].name; }
     // Appends one entry (texts already cut) and follows it in the statistics; no prune, no latest value.
     void append(std::int64_t time, std::uint32_t seriesIndex, std::string_view oldValue, std::string_view newValue,
                 std::uint64_t byteCount, bool force, bool changed);
-    void refreshChangeCount(const Series& series);
+    // Keeps a copy of the series' newest value text before the arena lets go of it.
+    void retireLatest(std::size_t seriesIndex, std::string_view text);
     // The entry's record: the byte count, the own old text and the new text.
     TextArena::Record recordOf(const Slot& slot) const;
     HistoryEntryView viewOf(const Slot& slot, std::string_view sharedOld) const;
@@ -178,6 +184,7 @@ private:
     void dropAllEntries();
     // The general prune: copies out, filters and sorts as the rules say, then records the rest again.
     void pruneByRebuilding(std::int64_t cutoff, std::size_t maxEntries);
+    // Drops what the readers were given: the history's copies, the statistics and the latest values.
     void invalidateCopies() const;
 
     // Up to the most a history holds before a count prune.
@@ -187,11 +194,14 @@ private:
     std::uint64_t frontSequence_ = 0; // sequence number of slots_.front()
     bool timeOrdered_ = true;         // every entry's time is at or after the one before
     std::size_t seriesHint_ = 0;
-    std::unordered_map<std::string, std::string> latestValues_;
-    std::unordered_map<std::string, AttributeStatistics> statistics_;
-    std::unordered_map<std::string, NameState> nameStates_;
+    std::uint64_t recordings_ = 0;            // recorded changes since the last clear
+    std::vector<std::string> retiredLatest_; // per series, where its latest is LatestText::Retired
     mutable std::vector<HistoryEntry> copies_;
+    mutable std::unordered_map<std::string, std::string> latestValues_;
+    mutable std::unordered_map<std::string, AttributeStatistics> statistics_;
     mutable bool copiesValid_ = false;
+    mutable bool latestValuesValid_ = false;
+    mutable bool statisticsValid_ = false;
 };
 
 template <typename Visit>
@@ -211,66 +221,70 @@ void AttributeHistoryTracker::forEachHistoryEntry(Visit&& visit) const
 // The three update-rate rules that the record kinds share. Each works on a record's updateHistory (and, where
 // the rule says so, its lastUpdateTime and stored rates) and reads the clock afresh in every call. Samples arrive
 // in time order, so the old ones leave from the front.
-// EntityData keeps its samples in a deque: above 100 updates a second its window drops a sample on every
-// update, which a vector would pay for by moving the thousand others.
+// EntityData keeps its samples in a ring (UpdateSampleQueue): above 100 updates a second its window drops a
+// sample on every update, which a vector would pay for by moving the thousand others.
 using UpdateSamples = std::vector<UpdateSample>;
 
-// A deque of samples made on the first sample: a standard deque takes over half a kilobyte as soon as it
-// exists, and a federation discovers tens of thousands of entities before most of them update.
+// EntityData's samples, oldest first, in a ring that the record holds itself: nothing is allocated before the
+// first sample (a federation discovers tens of thousands of entities before most of them update), the old
+// samples leave from the front without moving the others, and a busy entity's ring keeps its room (up to the
+// 1,001 samples the record holds before it drops the old ones) instead of allocating as it refills.
 class UpdateSampleQueue
 {
 public:
-    using Samples = std::deque<UpdateSample>;
-    using iterator = Samples::iterator;
-    using const_iterator = Samples::const_iterator;
-
-    UpdateSampleQueue() = default;
-    UpdateSampleQueue(const UpdateSampleQueue& other)
-        : samples_(other.samples_ ? std::make_unique<Samples>(*other.samples_) : nullptr)
+    class const_iterator
     {
-    }
-    UpdateSampleQueue& operator=(const UpdateSampleQueue& other)
-    {
-        if (this != &other)
-            samples_ = other.samples_ ? std::make_unique<Samples>(*other.samples_) : nullptr;
-        return *this;
-    }
-    UpdateSampleQueue(UpdateSampleQueue&&) = default;
-    UpdateSampleQueue& operator=(UpdateSampleQueue&&) = default;
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = UpdateSample;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const UpdateSample*;
+        using reference = const UpdateSample&;
 
-    std::size_t size() const { return samples_ ? samples_->size() : 0; }
-    bool empty() const { return !samples_ || samples_->empty(); }
-    iterator begin() { return made().begin(); }
-    iterator end() { return made().end(); }
-    const_iterator begin() const { return samples_ ? samples_->cbegin() : none().cbegin(); }
-    const_iterator end() const { return samples_ ? samples_->cend() : none().cend(); }
-    const UpdateSample& front() const { return samples_->front(); }
-    const UpdateSample& back() const { return samples_->back(); }
-    const UpdateSample& operator[](std::size_t i) const { return (*samples_)[i]; }
+        const_iterator() = default;
+        reference operator*() const { return (*queue_)[index_]; }
+        pointer operator->() const { return &(*queue_)[index_]; }
+        const_iterator& operator++()
+        {
+            ++index_;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++index_;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+        bool operator!=(const const_iterator& other) const { return index_ != other.index_; }
 
-    void push_back(const UpdateSample& sample) { made().push_back(sample); }
-    iterator erase(const_iterator first, const_iterator last) { return made().erase(first, last); }
-    iterator insert(const_iterator at, std::size_t count, const UpdateSample& sample)
-    {
-        return made().insert(at, count, sample);
-    }
-    void assign(std::size_t count, const UpdateSample& sample) { made().assign(count, sample); }
-    void clear() { samples_.reset(); }
+    private:
+        friend class UpdateSampleQueue;
+        const_iterator(const UpdateSampleQueue* queue, std::size_t index) : queue_(queue), index_(index) {}
+        const UpdateSampleQueue* queue_ = nullptr;
+        std::size_t index_ = 0;
+    };
+    using iterator = const_iterator;
+
+    std::size_t size() const { return samples_.size(); }
+    bool empty() const { return samples_.empty(); }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, samples_.size()); }
+    const UpdateSample& front() const { return samples_.front(); }
+    const UpdateSample& back() const { return samples_.back(); }
+    const UpdateSample& operator[](std::size_t i) const { return samples_[i]; }
+
+    void push_back(const UpdateSample& sample) { samples_.push_back(sample); }
+    iterator erase(const_iterator first, const_iterator last);
+    iterator insert(const_iterator at, std::size_t count, const UpdateSample& sample);
+    void assign(std::size_t count, const UpdateSample& sample);
+    void clear() { samples_.clear(); }
 
 private:
-    Samples& made()
-    {
-        if (!samples_)
-            samples_ = std::make_unique<Samples>();
-        return *samples_;
-    }
-    static const Samples& none()
-    {
-        static const Samples empty;
-        return empty;
-    }
+    // Makes the ring hold these samples.
+    void refill(const std::vector<UpdateSample>& samples);
 
-    std::unique_ptr<Samples> samples_;
+    CompactRing<UpdateSample, 1001> samples_;
 };
 
 // Rates over the samples of the last 10 s; a sample exactly 10 s old still counts. The functions templated on

@@ -1,91 +1,8 @@
 #include "records/ChangeLog.h"
 
-#include "records/CompactRing.h"
 #include "records/InternedText.h"
-#include "records/TextArena.h"
-
-#include <vector>
-
-struct ChangeLog::Storage
-{
-    struct Entry
-    {
-        std::int64_t time = 0;
-        std::uint32_t textOffset = 0;   // arena record: own old text, new text
-        std::uint32_t nameAndFlags = 0; // index into names_, kOldShared above
-    };
-    static_assert(sizeof(Entry) == 16, "change log entries stay compact");
-    static constexpr std::uint32_t kOldShared = 0x80000000u;
-    static constexpr std::uint32_t kNameMask = 0x7FFFFFFFu;
-
-    // The new text of the newest change of a name that left the log is read from the arena while its record is
-    // still there, and copied out of it only when the arena releases that record.
-    struct Name
-    {
-        std::size_t held = 0;            // entries of the name in the log
-        std::uint32_t lastOffset = 0;    // record of the newest entry, when held > 0
-        std::uint32_t droppedOffset = 0; // record of the newest change that left, while droppedInArena
-        bool droppedInArena = false;
-        std::string droppedNew;          // its new text once the record is released
-    };
-
-    AttributeChange at(std::size_t index) const;
-    std::uint32_t nameIndex(const std::string& attributeName);
-    void push_back(std::int64_t time, const std::string& attributeName, const std::string& oldValue,
-                   const std::string& newValue);
-    void pop_front();
-
-    // An entity logs at most a thousand changes and drops one as it adds one.
-    CompactRing<Entry, 1001> entries_;
-    TextArena texts_;
-    // Looked up on every change: the interned names (records/InternedText.h) sit apart from their state.
-    std::vector<const std::string*> names_;
-    std::vector<Name> states_;
-    std::size_t nameHint_ = 0;
-};
-
-ChangeLog::ChangeLog() = default;
-ChangeLog::~ChangeLog() = default;
-ChangeLog::ChangeLog(ChangeLog&& other) noexcept = default;
-ChangeLog& ChangeLog::operator=(ChangeLog&& other) noexcept = default;
-
-ChangeLog::ChangeLog(const ChangeLog& other)
-    : storage_(other.storage_ ? std::make_unique<Storage>(*other.storage_) : nullptr)
-{
-}
-
-ChangeLog& ChangeLog::operator=(const ChangeLog& other)
-{
-    if (this != &other)
-        storage_ = other.storage_ ? std::make_unique<Storage>(*other.storage_) : nullptr;
-    return *this;
-}
-
-std::size_t ChangeLog::size() const
-{
-    return storage_ ? storage_->entries_.size() : 0;
-}
 
 AttributeChange ChangeLog::operator[](std::size_t index) const
-{
-    return storage_->at(index);
-}
-
-void ChangeLog::push_back(std::int64_t time, const std::string& attributeName, const std::string& oldValue,
-                          const std::string& newValue)
-{
-    if (!storage_)
-        storage_ = std::make_unique<Storage>();
-    storage_->push_back(time, attributeName, oldValue, newValue);
-}
-
-void ChangeLog::pop_front()
-{
-    if (storage_)
-        storage_->pop_front();
-}
-
-AttributeChange ChangeLog::Storage::at(std::size_t index) const
 {
     const Entry& entry = entries_[index];
     const std::uint32_t name = entry.nameAndFlags & kNameMask;
@@ -107,11 +24,12 @@ AttributeChange ChangeLog::Storage::at(std::size_t index) const
         }
     }
     const Name& own = states_[name];
-    change.oldValue = own.droppedInArena ? std::string(texts_.read(own.droppedOffset).second) : own.droppedNew;
+    change.oldValue =
+        own.droppedInArena ? std::string(texts_.read(own.droppedOffset).second) : droppedTexts_[name];
     return change;
 }
 
-std::uint32_t ChangeLog::Storage::nameIndex(const std::string& attributeName)
+std::uint32_t ChangeLog::nameIndex(const std::string& attributeName)
 {
     // Changes tend to come in the same order of names every update: start after the last one found.
     const std::size_t count = names_.size();
@@ -126,12 +44,13 @@ std::uint32_t ChangeLog::Storage::nameIndex(const std::string& attributeName)
     }
     names_.push_back(&internedText(attributeName));
     states_.emplace_back();
+    droppedTexts_.emplace_back();
     nameHint_ = 0;
     return static_cast<std::uint32_t>(count);
 }
 
-void ChangeLog::Storage::push_back(std::int64_t time, const std::string& attributeName,
-                                   const std::string& oldValue, const std::string& newValue)
+void ChangeLog::push_back(std::int64_t time, const std::string& attributeName, const std::string& oldValue,
+                          const std::string& newValue)
 {
     const std::uint32_t index = nameIndex(attributeName);
     Name& name = states_[index];
@@ -146,7 +65,7 @@ void ChangeLog::Storage::push_back(std::int64_t time, const std::string& attribu
     name.held += 1;
 }
 
-void ChangeLog::Storage::pop_front()
+void ChangeLog::pop_front()
 {
     if (entries_.empty())
         return;
@@ -164,10 +83,11 @@ void ChangeLog::Storage::pop_front()
     const std::uint32_t kept = entries_.front().textOffset;
     if (!texts_.releases(kept))
         return;
-    for (Name& each : states_) {
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        Name& each = states_[i];
         if (each.droppedInArena) {
             const std::string_view text = texts_.read(each.droppedOffset).second;
-            each.droppedNew.assign(text.data(), text.size());
+            droppedTexts_[i].assign(text.data(), text.size());
             each.droppedInArena = false;
         }
     }

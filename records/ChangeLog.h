@@ -1,9 +1,12 @@
 #pragma once
 
+#include "records/CompactRing.h"
+#include "records/TextArena.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <vector>
 
 // One logged change of an entity attribute, under the attribute's display name.
 struct AttributeChange
@@ -17,18 +20,12 @@ struct AttributeChange
 // An entity's logged changes, oldest first, read as AttributeChange values. An entry is 16 bytes in a ring; the
 // attribute name is a small number; the texts live in a byte arena, the old text only when it is not the new
 // text of the attribute's change before (a busy entity's full log takes tens of kilobytes, not hundreds).
+// Nothing is allocated before the first change: most discovered entities log nothing for a long while, or ever.
 class ChangeLog
 {
 public:
-    ChangeLog();
-    ~ChangeLog();
-    ChangeLog(const ChangeLog& other);
-    ChangeLog& operator=(const ChangeLog& other);
-    ChangeLog(ChangeLog&& other) noexcept;
-    ChangeLog& operator=(ChangeLog&& other) noexcept;
-
-    std::size_t size() const;
-    bool empty() const { return size() == 0; }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
     AttributeChange operator[](std::size_t index) const;
     AttributeChange front() const { return (*this)[0]; }
     AttributeChange back() const { return (*this)[size() - 1]; }
@@ -38,7 +35,34 @@ public:
     void pop_front();
 
 private:
-    // Made with the first change: most discovered entities log nothing for a long while, or ever.
-    struct Storage;
-    std::unique_ptr<Storage> storage_;
+    struct Entry
+    {
+        std::int64_t time = 0;
+        std::uint32_t textOffset = 0;   // arena record: own old text, new text
+        std::uint32_t nameAndFlags = 0; // index into names_, kOldShared above
+    };
+    static_assert(sizeof(Entry) == 16, "change log entries stay compact");
+    static constexpr std::uint32_t kOldShared = 0x80000000u;
+    static constexpr std::uint32_t kNameMask = 0x7FFFFFFFu;
+
+    // The new text of the newest change of a name that left the log is read from the arena while its record is
+    // still there, and copied out of it (into droppedTexts_) only when the arena releases that record.
+    struct Name
+    {
+        std::uint32_t held = 0;          // entries of the name in the log
+        std::uint32_t lastOffset = 0;    // record of the newest entry, when held > 0
+        std::uint32_t droppedOffset = 0; // record of the newest change that left, while droppedInArena
+        bool droppedInArena = false;
+    };
+
+    std::uint32_t nameIndex(const std::string& attributeName);
+
+    // An entity logs at most a thousand changes and drops one as it adds one.
+    CompactRing<Entry, 1001> entries_;
+    TextArena texts_;
+    // Looked up on every change: the interned names (records/InternedText.h) sit apart from their state.
+    std::vector<const std::string*> names_;
+    std::vector<Name> states_;
+    std::vector<std::string> droppedTexts_; // per name, read only for the oldest entries of a name
+    std::size_t nameHint_ = 0;
 };

@@ -2,15 +2,37 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 // Entries of a bounded log, oldest first, in a ring that grows on demand: doubling up to UsualLimit (the most
-// the log holds between two trims), then doubling again only for an owner that keeps more. Nothing is set aside
-// before the first entry, and an emptied ring gives its memory back.
+// the log holds between two trims), then by a quarter at a time for an owner that keeps more (a ring that keeps
+// its room must not leave half of it unused). Nothing is set aside before the first entry, and an emptied ring
+// gives its memory back.
 template <typename Entry, std::size_t UsualLimit>
 class CompactRing
 {
 public:
+    CompactRing() = default;
+    CompactRing(const CompactRing&) = default;
+    CompactRing& operator=(const CompactRing&) = default;
+    // A moved-from ring is empty.
+    CompactRing(CompactRing&& other) noexcept
+        : entries_(std::move(other.entries_)), head_(other.head_), count_(other.count_)
+    {
+        other.clear();
+    }
+    CompactRing& operator=(CompactRing&& other) noexcept
+    {
+        if (this != &other) {
+            entries_ = std::move(other.entries_);
+            head_ = other.head_;
+            count_ = other.count_;
+            other.clear();
+        }
+        return *this;
+    }
+
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     const Entry& operator[](std::size_t i) const { return entries_[wrap(head_ + i)]; }
@@ -51,6 +73,8 @@ private:
         std::size_t grown = capacity < 16 ? 16 : capacity * 2;
         if (capacity < UsualLimit && grown > UsualLimit)
             grown = UsualLimit;
+        else if (capacity >= UsualLimit)
+            grown = capacity + std::max<std::size_t>(capacity / 4, 1);
         std::vector<Entry> larger;
         larger.reserve(grown);
         for (std::size_t i = 0; i < count_; ++i)

@@ -350,6 +350,72 @@ TEST(AttributeHistoryTrackerTest, HistoryAndStatisticsFollowThePlainRulesAcrossR
     EXPECT_EQ(tracker.getLatestValues().at("Spatial"), "X: 26000");
 }
 
+// Names recorded under several series (two handles, two object types), series that lose every entry and come
+// back, a prune that empties the history and a clock that steps back: each name's latest value is the one
+// recorded last under any of its series, its statistics those of the plain rules over all of them, and a copy
+// of the tracker reads the same.
+TEST(AttributeHistoryTrackerTest, NamesUnderSeveralSeriesKeepTheirLatestValueAndStatisticsAcrossPrunes)
+{
+    FrozenClock clock(kStart);
+    AttributeHistoryTracker tracker;
+    PlainHistory plain;
+    std::map<std::string, std::string> latest;
+    std::map<std::string, std::string> previousOfSeries;
+
+    const auto record = [&](const std::string& name, const std::string& type, std::uint64_t hash,
+                            const std::string& newValue) {
+        std::string& oldValue = previousOfSeries[name + "|" + type + "|" + std::to_string(hash)];
+        tracker.recordAttributeChange(name, type, oldValue, newValue, hash, newValue.size(), false);
+        if (oldValue != newValue) {
+            plain.record({Clock::nowTicks(), name, type, oldValue, newValue, hash, newValue.size(), false});
+            latest[name] = newValue;
+        }
+        oldValue = newValue;
+    };
+    const auto expectSameLatest = [&](const AttributeHistoryTracker& reader) {
+        const auto& values = reader.getLatestValues();
+        const std::map<std::string, std::string> got(values.begin(), values.end());
+        EXPECT_EQ(got, latest);
+    };
+
+    for (int step = 1; step <= 24000; ++step) {
+        clock.advance(Ticks(step % 7 == 0 ? 0 : 5000));
+        if (step == 8000) {
+            // An hour later a prune empties the history; every latest value stays.
+            clock.advance(std::chrono::hours(1));
+            tracker.pruneHistory(AttributeHistoryTracker::kMaxEntries, AttributeHistoryTracker::kMaxAgeSeconds);
+            ASSERT_TRUE(tracker.historyEmpty());
+            plain.entries.clear();
+            expectSameHistory(tracker, plain);
+            expectSameLatest(tracker);
+        }
+        if (step == 19000)
+            clock.advance(-std::chrono::seconds(30)); // out of time order until a prune sorts and rebuilds
+
+        record("Spatial", "Platform", step % 2 ? 1 : 2, "X: " + std::to_string(step / 2));
+        if (step % 3 == 0)
+            record("Marking", step % 2 ? "Platform" : "Lifeform", 3, step % 5 ? "ALPHA" : "BRAVO");
+        if (step % 40 == 0)
+            record("Damage", "Platform", 4, step % 80 ? "Slight" : "Destroyed " + std::to_string(step));
+        if (step == 100 || step == 8100) // a series that lost every entry comes back
+            record("Rare", "Platform", 5, "R" + std::to_string(step));
+        if (step == 4000 || step == 12000 || step == 12100) // and another series of the name takes over
+            record("Rare", "Lifeform", 6, "L" + std::to_string(step));
+
+        const std::size_t phase = tracker.historySize() % AttributeHistoryTracker::kPruneEvery;
+        if (step % 500 == 0 || phase < 3 || phase > 997) {
+            expectSameHistory(tracker, plain);
+            expectSameLatest(tracker);
+        }
+        if (::testing::Test::HasFailure())
+            FAIL() << "at step " << step;
+    }
+    EXPECT_EQ(tracker.getLatestValues().at("Rare"), "L12100");
+    const AttributeHistoryTracker copy = tracker;
+    expectSameHistory(copy, plain);
+    expectSameLatest(copy);
+}
+
 // A history text keeps at most a few kilobytes of a value's text, cut between characters, with the length the
 // text had; the entry's byte count stays the value's true size.
 TEST(AttributeHistoryTrackerTest, LongTextsAreCutWithTheirLengthAndKeepTheTrueByteCount)

@@ -86,6 +86,32 @@ TEST(EntityDataTest, UpdateHistoryDropsOldSamplesOnlyPastAThousand)
     }
 }
 
+// Two hundred updates a second for fifteen seconds: the samples outgrow the room a record usually needs, wrap
+// around and leave from the front, and the window still holds every sample of the last ten seconds in order.
+TEST(EntityDataTest, AnEntityUpdatingFasterThanAThousandSamplesKeepsItsWholeWindowInOrder)
+{
+    FrozenClock clock(kStart);
+    EntityData entity;
+    constexpr std::int64_t kStep = kSecond / 200;
+    for (int i = 0; i < 3000; ++i) {
+        clock.advance(Ticks(kStep));
+        entity.recordUpdate(static_cast<std::uint64_t>(i % 7));
+    }
+    const std::int64_t now = kStart + 3000 * kStep;
+    ASSERT_EQ(entity.updateHistory.size(), 2001u) << "10 s of samples, the one exactly 10 s old included";
+    EXPECT_EQ(entity.updateHistory.front().time, now - 10 * kSecond);
+    EXPECT_EQ(entity.updateHistory.back().time, now);
+    std::int64_t expected = now - 10 * kSecond;
+    std::uint64_t bytes = 0;
+    for (const UpdateSample& sample : entity.updateHistory) {
+        ASSERT_EQ(sample.time, expected);
+        expected += kStep;
+        bytes += sample.bytes;
+    }
+    EXPECT_DOUBLE_EQ(entity.updatesPerSecond(), 200.1);
+    EXPECT_DOUBLE_EQ(entity.bytesPerSecond(), static_cast<double>(bytes) / 10.0);
+}
+
 TEST(EntityDataTest, TouchAndRemovalStamps)
 {
     FrozenClock clock(kStart);
