@@ -275,6 +275,7 @@ void HlaFederate::reflectEntityAttribute(EntityData& entity, rti1516e::Attribute
 void HlaFederate::reflectEntity(rti1516e::ObjectInstanceHandle instance, const AttributeValues& values)
 {
     const auto entity = getOrCreateEntity(instance);
+    entity->prefetchForUpdate();
     for (const auto& attribute : values)
         reflectEntityAttribute(*entity, attribute.first, attribute.second);
     reflection::stampAndAnnounce(*this, *entity, values, &HlaFederate::entityUpdated, m_instanceClassNames, instance,

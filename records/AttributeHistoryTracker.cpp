@@ -2,6 +2,7 @@
 
 #include "records/Clock.h"
 #include "records/InternedText.h"
+#include "records/Prefetch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -116,6 +117,17 @@ void AttributeHistoryTracker::recordAttributeChange(const std::string& attribute
         pruneHistory(kMaxEntries, kMaxAgeSeconds);
 }
 
+void AttributeHistoryTracker::prefetchForChanges() const
+{
+    // A record has a handful of series; the newest texts of the last update sit at the end of the arena.
+    constexpr std::size_t kMostSeriesBytes = 1024;
+    constexpr std::size_t kRecentTextBytes = 512;
+    prefetchBytes(series_.data(), std::min(series_.size() * sizeof(Series), kMostSeriesBytes));
+    if (!slots_.empty())
+        prefetchBytes(&slots_.back(), sizeof(Slot));
+    texts_.prefetchNewest(kRecentTextBytes);
+}
+
 std::uint32_t AttributeHistoryTracker::seriesFor(const std::string& attributeName, const std::string& objectTypeName,
                                                  std::uint64_t handleHash)
 {
@@ -213,22 +225,22 @@ AttributeStatistics AttributeHistoryTracker::statisticsOf(const std::string& att
 
 const std::unordered_map<std::string, AttributeStatistics>& AttributeHistoryTracker::getStatistics() const
 {
-    if (!statisticsValid_) {
-        statistics_.clear();
+    ReaderCopies& copies = readerCopies_.made();
+    if (!copies.statisticsMade) {
         for (std::size_t i = 0; i < series_.size(); ++i) {
             const Series& series = series_[i];
             if (series.nameOwner == i && series.name.updateCount > 0)
-                statistics_.emplace(*series.attributeName, statisticsOf(*series.attributeName, series.name));
+                copies.statistics.emplace(*series.attributeName, statisticsOf(*series.attributeName, series.name));
         }
-        statisticsValid_ = true;
+        copies.statisticsMade = true;
     }
-    return statistics_;
+    return copies.statistics;
 }
 
 const std::unordered_map<std::string, std::string>& AttributeHistoryTracker::getLatestValues() const
 {
-    if (!latestValuesValid_) {
-        latestValues_.clear();
+    ReaderCopies& copies = readerCopies_.made();
+    if (!copies.latestValuesMade) {
         // Of the series sharing a name, the one recorded last holds the name's latest value.
         constexpr std::size_t kNone = static_cast<std::size_t>(-1);
         std::vector<std::size_t> newest(series_.size(), kNone);
@@ -246,11 +258,11 @@ const std::unordered_map<std::string, std::string>& AttributeHistoryTracker::get
             const std::string_view text = series.latest == LatestText::InArena
                                               ? recordOf(Slot{0, series.lastOffset, 0}).second
                                               : std::string_view(retiredLatest_[i]);
-            latestValues_.emplace(*series.attributeName, std::string(text));
+            copies.latestValues.emplace(*series.attributeName, std::string(text));
         }
-        latestValuesValid_ = true;
+        copies.latestValuesMade = true;
     }
-    return latestValues_;
+    return copies.latestValues;
 }
 
 TextArena::Record AttributeHistoryTracker::recordOf(const Slot& slot) const
@@ -276,34 +288,22 @@ HistoryEntryView AttributeHistoryTracker::viewOf(const Slot& slot, std::string_v
 
 const std::vector<HistoryEntry>& AttributeHistoryTracker::getHistory() const
 {
-    if (!copiesValid_) {
-        copies_.clear();
-        copies_.reserve(slots_.size());
-        forEachHistoryEntry([this](const HistoryEntryView& view) {
-            copies_.push_back({view.time, std::string(view.attributeName), std::string(view.objectTypeName),
-                               std::string(view.oldValue), std::string(view.newValue), view.handleHash,
-                               view.byteCount, view.forced});
+    ReaderCopies& copies = readerCopies_.made();
+    if (!copies.historyMade) {
+        copies.history.reserve(slots_.size());
+        forEachHistoryEntry([&copies](const HistoryEntryView& view) {
+            copies.history.push_back({view.time, std::string(view.attributeName), std::string(view.objectTypeName),
+                                      std::string(view.oldValue), std::string(view.newValue), view.handleHash,
+                                      view.byteCount, view.forced});
         });
-        copiesValid_ = true;
+        copies.historyMade = true;
     }
-    return copies_;
+    return copies.history;
 }
 
 void AttributeHistoryTracker::invalidateCopies() const
 {
-    if (copiesValid_) {
-        copies_.clear();
-        copies_.shrink_to_fit();
-        copiesValid_ = false;
-    }
-    if (latestValuesValid_) {
-        latestValues_.clear();
-        latestValuesValid_ = false;
-    }
-    if (statisticsValid_) {
-        statistics_.clear();
-        statisticsValid_ = false;
-    }
+    readerCopies_.copies.reset();
 }
 
 void AttributeHistoryTracker::clearHistory()

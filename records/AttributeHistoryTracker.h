@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -89,6 +90,9 @@ public:
     void recordAttributeChange(const std::string& attributeName, const std::string& objectTypeName,
                                const std::string& oldValue, const std::string& newValue, std::uint64_t handleHash,
                                std::uint64_t byteCount, bool force);
+
+    // Starts fetching what the next recorded changes touch: the series, the newest entries and their texts.
+    void prefetchForChanges() const;
 
     // Recording order; time order once a count prune has sorted it.
     std::size_t historySize() const { return slots_.size(); }
@@ -196,12 +200,36 @@ private:
     std::size_t seriesHint_ = 0;
     std::uint64_t recordings_ = 0;            // recorded changes since the last clear
     std::vector<std::string> retiredLatest_; // per series, where its latest is LatestText::Retired
-    mutable std::vector<HistoryEntry> copies_;
-    mutable std::unordered_map<std::string, std::string> latestValues_;
-    mutable std::unordered_map<std::string, AttributeStatistics> statistics_;
-    mutable bool copiesValid_ = false;
-    mutable bool latestValuesValid_ = false;
-    mutable bool statisticsValid_ = false;
+    // What the readers were given, made by their first call after a change and dropped at the next change. Most
+    // records are never read this way, so it is held apart; a copy of the tracker starts without it.
+    struct ReaderCopies
+    {
+        std::vector<HistoryEntry> history;
+        std::unordered_map<std::string, std::string> latestValues;
+        std::unordered_map<std::string, AttributeStatistics> statistics;
+        bool historyMade = false;
+        bool latestValuesMade = false;
+        bool statisticsMade = false;
+    };
+    class ReaderCopiesSlot
+    {
+    public:
+        ReaderCopiesSlot() = default;
+        ReaderCopiesSlot(const ReaderCopiesSlot&) {}
+        ReaderCopiesSlot& operator=(const ReaderCopiesSlot&)
+        {
+            copies.reset();
+            return *this;
+        }
+        ReaderCopies& made()
+        {
+            if (!copies)
+                copies = std::make_unique<ReaderCopies>();
+            return *copies;
+        }
+        std::unique_ptr<ReaderCopies> copies;
+    };
+    mutable ReaderCopiesSlot readerCopies_;
 };
 
 template <typename Visit>

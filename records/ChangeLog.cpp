@@ -1,6 +1,9 @@
 #include "records/ChangeLog.h"
 
 #include "records/InternedText.h"
+#include "records/Prefetch.h"
+
+#include <algorithm>
 
 AttributeChange ChangeLog::operator[](std::size_t index) const
 {
@@ -27,6 +30,20 @@ AttributeChange ChangeLog::operator[](std::size_t index) const
     change.oldValue =
         own.droppedInArena ? std::string(texts_.read(own.droppedOffset).second) : droppedTexts_[name];
     return change;
+}
+
+void ChangeLog::prefetchForChanges() const
+{
+    if (entries_.empty())
+        return;
+    constexpr std::size_t kMostNames = 16;
+    constexpr std::size_t kRecentTextBytes = 512;
+    const std::size_t names = std::min(names_.size(), kMostNames);
+    prefetchBytes(names_.data(), names * sizeof(const std::string*));
+    prefetchBytes(states_.data(), names * sizeof(Name));
+    prefetchBytes(&entries_.front(), sizeof(Entry));
+    prefetchBytes(&entries_.back(), sizeof(Entry));
+    texts_.prefetchNewest(kRecentTextBytes);
 }
 
 std::uint32_t ChangeLog::nameIndex(const std::string& attributeName)

@@ -33,6 +33,9 @@ public:
     void push_back(std::int64_t time, const std::string& attributeName, const std::string& oldValue,
                    const std::string& newValue);
     void pop_front();
+    // Starts fetching what the next changes touch: the names and their states, both ends of the log and the
+    // newest texts.
+    void prefetchForChanges() const;
 
 private:
     struct Entry

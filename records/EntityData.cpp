@@ -1,6 +1,7 @@
 #include "records/EntityData.h"
 
 #include "records/Clock.h"
+#include "records/Prefetch.h"
 
 EntityData::EntityData()
     : StampedRecordFrame(Clock::nowTicks())
@@ -25,6 +26,14 @@ void EntityData::logAttributeChange(const std::string& attributeName, const std:
     changeLog.push_back(Clock::nowTicks(), attributeName, oldValue, newValue);
     while (changeLog.size() > kMaxChangeLog)
         changeLog.pop_front();
+}
+
+void EntityData::prefetchForUpdate() const
+{
+    prefetchForChanges();
+    changeLog.prefetchForChanges();
+    if (!updateHistory.empty())
+        prefetchBytes(&updateHistory.back(), sizeof(UpdateSample));
 }
 
 void EntityData::recordUpdate(std::uint64_t bytes)

@@ -94,6 +94,10 @@ struct EntityData : public StampedRecordFrame, public EnumerationMappingSlot
     ChangeLog changeLog;
     UpdateSampleQueue updateHistory;
 
+    // Starts fetching the history, change log and samples that an update is about to touch: a busy federation's
+    // entities are cold by the time they update again.
+    void prefetchForUpdate() const;
+
     // Keeps the newest kMaxChangeLog changes.
     void logAttributeChange(const std::string& attributeName, const std::string& oldValue,
                             const std::string& newValue);

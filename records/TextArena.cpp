@@ -1,5 +1,7 @@
 #include "records/TextArena.h"
 
+#include "records/Prefetch.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -96,6 +98,15 @@ std::uint32_t TextArena::append(std::uint64_t number, std::string_view first, st
     if (!second.empty())
         std::memcpy(out + first.size(), second.data(), second.size());
     return offset;
+}
+
+void TextArena::prefetchNewest(std::size_t bytes) const
+{
+    if (!newestBytes_)
+        return;
+    const std::size_t used = end_ - newestStart_;
+    const std::size_t from = used > bytes ? used - bytes : 0;
+    prefetchBytes(newestBytes_ + from, used - from + 1);
 }
 
 TextArena::Record TextArena::read(std::uint32_t offset) const

@@ -42,6 +42,9 @@ public:
     }
     void clear();
     bool empty() const { return chunks_.empty(); }
+    // Starts fetching the newest bytes of records (up to bytes of them), where the next append and the reads of
+    // recent records go.
+    void prefetchNewest(std::size_t bytes) const;
     // Offset of the oldest byte held (the next append's offset when empty); offsets compare by their distance
     // from it.
     std::uint32_t base() const { return chunks_.empty() ? end_ : chunks_.front().start; }
