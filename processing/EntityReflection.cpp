@@ -5,6 +5,7 @@
 #include "processing/ReflectionRows.h"
 #include "records/EntityData.h"
 #include "records/NameHash.h"
+#include "records/Prefetch.h"
 #include "registry/AttributeConfigRegistry.h"
 
 #include <algorithm>
@@ -275,7 +276,12 @@ void HlaFederate::reflectEntityAttribute(EntityData& entity, rti1516e::Attribute
 void HlaFederate::reflectEntity(rti1516e::ObjectInstanceHandle instance, const AttributeValues& values)
 {
     const auto entity = getOrCreateEntity(instance);
+    // The record and the reflected bytes are usually cold: ask for all of them before decoding the first value
+    // (of a long value its start; the processor follows a sequential read by itself).
+    constexpr std::size_t kValueBytesAhead = 256;
     entity->prefetchForUpdate();
+    for (const auto& attribute : values)
+        prefetchBytes(attribute.second.data(), std::min(attribute.second.size(), kValueBytesAhead));
     for (const auto& attribute : values)
         reflectEntityAttribute(*entity, attribute.first, attribute.second);
     reflection::stampAndAnnounce(*this, *entity, values, &HlaFederate::entityUpdated, m_instanceClassNames, instance,

@@ -104,6 +104,7 @@ void TextArena::prefetchNewest(std::size_t bytes) const
 {
     if (!newestBytes_)
         return;
+    prefetchBytes(chunks_.data(), 2 * sizeof(Chunk));
     const std::size_t used = end_ - newestStart_;
     const std::size_t from = used > bytes ? used - bytes : 0;
     prefetchBytes(newestBytes_ + from, used - from + 1);

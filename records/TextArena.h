@@ -43,7 +43,7 @@ public:
     void clear();
     bool empty() const { return chunks_.empty(); }
     // Starts fetching the newest bytes of records (up to bytes of them), where the next append and the reads of
-    // recent records go.
+    // recent records go, and the start of the chunk list, which a release looks at.
     void prefetchNewest(std::size_t bytes) const;
     // Offset of the oldest byte held (the next append's offset when empty); offsets compare by their distance
     // from it.
