@@ -90,9 +90,9 @@ void AttributeHistoryTracker::recordAttributeChange(const std::string& attribute
                                                     const std::string& newValue, std::uint64_t handleHash,
                                                     std::uint64_t byteCount, bool force)
 {
-    if (!force && oldValue == newValue)
-        return;
     const bool changed = oldValue != newValue;
+    if (!force && !changed)
+        return;
 
     const std::uint32_t index = seriesFor(attributeName, objectTypeName, handleHash);
     if (index > kSeriesMask)

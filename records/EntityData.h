@@ -7,7 +7,6 @@
 #include "RTI/Handle.h"
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
