@@ -218,6 +218,6 @@ QString installCrashHandler() {
     return directory;
 }
 
-void allocateConsole() {}
+bool allocateConsole() { return false; }
 
 }  // namespace platform
