@@ -34,6 +34,13 @@ const ColorConfiguration::InteractionType kInteractionTypes[] = {
 
 } // namespace
 
+// A stored value may claim billions of elements. Here an allocation of more than 1 GB fails as it does on a
+// machine without that much memory (Qt then throws std::bad_alloc), rather than ending the run at once.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1:max_allocation_size_mb=1024";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static int argc = 1;
