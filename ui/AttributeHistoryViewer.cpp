@@ -354,7 +354,7 @@ void AttributeHistoryViewer::exportHistory() {
     });
     QString error;
     if (!csv::writeFile(path, text, &error)) {
-        ask(QMessageBox::Warning, "Export Error", QString("Could not open file for writing: %1").arg(path));
+        ask(QMessageBox::Warning, "Export Error", QString("%1\nFile: %2").arg(error, path));
         return;
     }
     ask(QMessageBox::Information, "Export Complete",

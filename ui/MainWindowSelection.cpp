@@ -365,7 +365,7 @@ void MainWindow::exportLogToFile()
                          m_eventLog->toPlainText();
     QString error;
     if (!csv::writeFile(path, text, &error)) {
-        QMessageBox::warning(this, "Export Error", QString("Could not open file for writing:\n%1").arg(path));
+        QMessageBox::warning(this, "Export Error", QString("%1\nFile: %2").arg(error, path));
         return;
     }
     QMessageBox::information(this, "Export Complete", QString("Event log exported successfully to:\n%1").arg(path));
@@ -377,7 +377,7 @@ void MainWindow::exportNetworkStatsToCsv()
     if (path.isEmpty()) return;
     QString error;
     if (!m_networkStatsModel->exportToCsv(path, &error)) {
-        QMessageBox::warning(this, "Export Error", QString("Could not open file for writing: %1").arg(path));
+        QMessageBox::warning(this, "Export Error", QString("%1\nFile: %2").arg(error, path));
         return;
     }
     logMessage(QString("Network statistics exported to %1").arg(path));
