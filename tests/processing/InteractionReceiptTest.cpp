@@ -521,6 +521,21 @@ TEST_F(InteractionReceiptTest, VariableDatumsKeepWhatLiesWhollyInTheValue)
          {{5, {0x51, 0x52}}}},
         {"a zero-length datum", {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true,
          {{9, {}}}},
+        {"a datum of 0 bits keeps its one word, and the datum after it its own head",
+         {0, 0, 0, 3, 0, 0, 0, 0,                                                                 //
+          0, 0, 0, 1, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 0, 'H', 'E', 'L', 'L', 'O', 0, 0, 0,    // "HELLO"
+          0, 0, 0x2A, 0xF8, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,         // 11000, 0 bits
+          0, 0, 0, 3, 0, 0, 0, 96, 0, 0, 0, 2, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, // 12 bytes
+          0, 0, 0, 0},
+         true,
+         {{1, {'H', 'E', 'L', 'L', 'O'}}, {11000, {}}, {3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}}},
+        {"a bit length beyond the datum's words ends the list",
+         {0, 0, 0, 2, 0, 0, 0, 0,                                                   //
+          0, 0, 0, 1, 0, 0, 0, 8, 0, 0, 0, 1, 0, 0, 0, 0, 0x11, 0, 0, 0, 0, 0, 0, 0, // ID 1, 8 bits
+          0, 0, 0, 2, 0, 0, 0, 72, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8,  // 72 bits in one word
+          9, 0, 0, 0, 0, 0, 0, 0},
+         true,
+         {{1, {0x11}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shows);
