@@ -726,16 +726,21 @@ void MainWindow::connectToFederation()
     logMessage("Attempting to connect to HLA federation...");
     m_progressBar->setValue(0);
     m_progressBar->setVisible(true);
+    m_statusShowsFailure = false;
     m_statusLabel->setText("Starting connection...");
 
     m_federate->m_federationName = m_federationName.toStdWString();
     m_federate->m_federateName = m_federateName.toStdWString();
     m_federate->m_fomVersion = m_zexVersion.toStdString();
 
+    // A step that failed after the RTI took the connection leaves it: the window then shows what is true, a
+    // disconnected monitor, and the status bar keeps the failure.
     const auto fail = [this](const char* message) {
         logMessage(message);
+        if (m_isConnected) m_federate->cleanup();
         m_progressBar->setVisible(false);
         m_statusLabel->setText("Connection failed");
+        m_statusShowsFailure = true;
     };
     if (!m_federate->initialize()) return fail("Failed to initialize HLA federate");
     if (!m_federate->createFederation()) return fail("Failed to create federation execution");
@@ -902,5 +907,6 @@ void MainWindow::updateStatusBar()
 {
     updateObjectCount();
     updateInteractionCount();
-    m_statusLabel->setText(QString("Updated: %1").arg(QDateTime::currentDateTime().toString("hh:mm:ss")));
+    if (!m_statusShowsFailure)
+        m_statusLabel->setText(QString("Updated: %1").arg(QDateTime::currentDateTime().toString("hh:mm:ss")));
 }

@@ -235,6 +235,9 @@ private:
     QTimer* m_networkStatsTimer = nullptr;
 
     bool m_isConnected = false;
+    // The status bar shows why the last connection attempt failed; the periodic refresh leaves it until the next
+    // attempt.
+    bool m_statusShowsFailure = false;
     bool m_continuousRefresh = false;
     bool m_filterUpdateInProgress = false;
     bool m_unreleasedVersions = false;

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
@@ -312,6 +313,41 @@ TEST_F(MainWindowTest, ConnectingThroughTheDialogJoinsAndClosingDisconnectsClean
 
     // Destroying a connected window resigns through the federate's destructor without reaching the window.
     m_window.reset();
+}
+
+// Started from a folder without the FOM modules, the connection fails after the RTI took it: the window then looks
+// disconnected, the status bar keeps the failure through its periodic refresh until the next attempt, and the error
+// names the folder searched.
+TEST_F(MainWindowTest, AFailedConnectionLooksDisconnectedAndKeepsItsFailureUntilTheNextAttempt)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(QDir::setCurrent(empty.path()));
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    const auto connectAs = [this](const QString& federation) {
+        withConnectionDialog([federation](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("federationEdit")->setText(federation);
+            dialog.accept();
+        });
+        QMetaObject::invokeMethod(m_window.get(), "updateStatusBar", Qt::DirectConnection);
+    };
+    connectAs("Window-Failed-Test");
+
+    saveShot(*m_window, "failed_connection");
+    EXPECT_EQ(child<QLabel>("connectionStatusLabel")->text().toStdString(), "Disconnected");
+    EXPECT_TRUE(child<QPushButton>("connectButton")->isVisibleTo(m_window.get()));
+    EXPECT_FALSE(child<QPushButton>("disconnectButton")->isVisibleTo(m_window.get()));
+    EXPECT_EQ(child<QLabel>("statusLabel")->text().toStdString(), "Connection failed");
+    EXPECT_EQ(logLines()
+                  .filter("ERROR: Primary FOM file does not exist: RPR_FOM_v2.0_1516-2010.xml (searched in " + folder +
+                          ")")
+                  .size(),
+              1);
+
+    ASSERT_TRUE(QDir::setCurrent(ZEX_BIN_DIR));
+    connectAs("Window-Failed-Test");
+    EXPECT_TRUE(child<QPushButton>("disconnectButton")->isVisibleTo(m_window.get()));
+    EXPECT_TRUE(child<QLabel>("statusLabel")->text().startsWith("Updated: "))
+        << child<QLabel>("statusLabel")->text().toStdString();
 }
 
 TEST_F(MainWindowTest, DisconnectWhileDisconnectedTouchesNothing)
