@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (tests/fuzz/fuzz_*.cpp) with clang in build-fuzz and runs each on a copy of
-# its seed corpus for its share of the given seconds (at least 10 s each). Exits non-zero on any crash,
-# sanitizer report, leak or time-out.
+# its seed corpus for its share of the given seconds (at least 10 s each), with inputs of up to
+# ZEX_FUZZ_MAX_LEN bytes (default 300000: reflected values and files as large as real ones). Exits non-zero on
+# any crash, sanitizer report, leak or time-out.
 # Usage: tools/fuzz.sh [total-seconds]   (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 total="${1:-60}"
+max_len="${ZEX_FUZZ_MAX_LEN:-300000}"
 builddir="${ZEX_FUZZ_BUILD_DIR:-build-fuzz}"
 
 shopt -s nullglob
@@ -48,7 +50,7 @@ for source in "${sources[@]}"; do
   echo "=== $name for ${share} s"
   # close_fd_mask=1: decoders may print diagnostics on standard output; findings go to standard error.
   if ! "$binary" -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
-       -print_final_stats=1 -artifact_prefix="$artifacts/$name-" "$corpus"; then
+       -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$artifacts/$name-" "$corpus"; then
     echo "=== $name FAILED; reproducer under $artifacts" >&2
     failed=1
   fi

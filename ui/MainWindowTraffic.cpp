@@ -94,11 +94,10 @@ void MainWindow::continuousRefresh(const QString& instanceName)
 void MainWindow::addInteractionRow(const std::shared_ptr<InteractionData>& interaction, const QString& logLine,
                                    const QString& className, std::uint32_t bytes)
 {
+    // The count and the type list follow the model's own signals.
     if (m_interactionModel) {
         m_interactionModel->addInteraction(interaction);
-        updateInteractionTypeFilter();
         if (!logLine.isEmpty()) logMessage(logLine);
-        updateStatusBar();
     }
     if (m_networkStatsModel) m_networkStatsModel->recordInteraction(className, bytes);
 }

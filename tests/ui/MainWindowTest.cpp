@@ -12,16 +12,19 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 
 #include <functional>
+#include <tuple>
 #include <memory>
 
 namespace {
@@ -161,6 +164,80 @@ TEST_F(MainWindowTest, UnreleasedVersionsOfferTheFourthChoice)
         EXPECT_EQ(dialog.findChild<QLineEdit*>("federationEdit")->text(), "ZEX-TRIAD-2026");
         EXPECT_EQ(dialog.findChild<QListWidget*>("fomList")->count(), 10);
         saveShot(dialog, "connection-dialog");
+    });
+}
+
+// A name of blanks names nothing: the dialog stays open with a message at each refused field and nothing
+// connects.
+TEST_F(MainWindowTest, ConnectionDialogRefusesBlankNamesAtTheirFields)
+{
+    struct Case {
+        const char* shows;
+        QString federate;
+        QString federation;
+        bool federateRefused;
+        bool federationRefused;
+    };
+    const Case cases[] = {
+        {"empty federate name", "", "Exercise North", true, false},
+        {"blank federation name", "Monitor", "   ", false, true},
+        {"both blank", " \t", "", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        SetUp();
+        withConnectionDialog([&](QDialog& dialog) {
+            auto* federate = dialog.findChild<QLineEdit*>("federateEdit");
+            auto* federation = dialog.findChild<QLineEdit*>("federationEdit");
+            ASSERT_TRUE(federate && federation);
+            federate->setText(c.federate);
+            federation->setText(c.federation);
+            dialog.findChild<QPushButton*>("dialogConnectButton")->click();
+            EXPECT_TRUE(dialog.isVisible());
+            dialog.layout()->activate();
+            const std::tuple<QLineEdit*, const char*, bool, const char*> fields[] = {
+                {federate, "federateNameMessage", c.federateRefused, "Enter a federate name: it cannot be empty."},
+                {federation, "federationNameMessage", c.federationRefused,
+                 "Enter a federation name: it cannot be empty."},
+            };
+            for (const auto& [field, messageName, refused, text] : fields) {
+                auto* message = dialog.findChild<QLabel*>(messageName);
+                ASSERT_NE(message, nullptr);
+                EXPECT_EQ(message->isVisibleTo(&dialog), refused) << messageName;
+                if (!refused) continue;
+                EXPECT_EQ(message->text(), text);
+                // Right under its field.
+                EXPECT_GE(message->geometry().top(), field->geometry().bottom());
+                EXPECT_LE(message->geometry().top(), field->geometry().bottom() + 12);
+            }
+            saveShot(dialog, "connection-dialog-refused");
+        });
+        EXPECT_TRUE(child<QPushButton>("connectButton")->isVisibleTo(m_window.get()));
+        EXPECT_EQ(child<QLabel>("connectionStatusLabel")->text(), "Disconnected");
+    }
+}
+
+// Every module of a version shows without scrolling, and the list takes the room the dialog gains.
+TEST_F(MainWindowTest, ConnectionDialogShowsEveryModuleAndGrowsTheListWithIt)
+{
+    m_unreleased = true;
+    SetUp();
+    withConnectionDialog([](QDialog& dialog) {
+        auto* combo = dialog.findChild<QComboBox*>("versionCombo");
+        auto* list = dialog.findChild<QListWidget*>("fomList");
+        ASSERT_TRUE(combo && list);
+        for (const char* version : {"2025", "2026"}) {
+            SCOPED_TRACE(version);
+            combo->setCurrentText(version);
+            QCoreApplication::processEvents();
+            ASSERT_GE(list->count(), 9);
+            EXPECT_LE(list->visualItemRect(list->item(list->count() - 1)).bottom(), list->viewport()->height());
+            EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+        }
+        const int listHeight = list->height();
+        dialog.resize(dialog.width(), dialog.height() + 200);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list->height(), listHeight + 200);
     });
 }
 
@@ -326,6 +403,21 @@ TEST_F(MainWindowTest, DocumentsOpenThroughTheDesktopOrSayWhereTheyAreMissing)
                            "/changelog.html\n\nPlease ensure the documentation files are installed with the "
                            "application.");
     QDesktopServices::unsetUrlHandler("file");
+
+    // The offscreen platform has no desktop to open files with: the user is told where the document is.
+    boxTitle.clear();
+    boxText.clear();
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxTitle = box->windowTitle();
+            boxText = box->text();
+            box->accept();
+        }
+    });
+    QMetaObject::invokeMethod(m_window.get(), "showUserGuide", Qt::DirectConnection);
+    EXPECT_EQ(boxTitle, "Cannot Open User Guide");
+    EXPECT_EQ(boxText, "No program could be started to show the user guide.\n\nIt is at:\n" + docs +
+                           "/user_guide.html");
     QFile::remove(docs + "/user_guide.html");
 }
 
