@@ -62,11 +62,13 @@ Widget* sized(Widget* widget, int pointSize) {
     return widget;
 }
 
-QTableView* makeTableView(QWidget* parent, bool stretchLastColumn) {
+// A sortable view sorts at a header click; it shows no arrow before one, as its rows start in the model's order.
+QTableView* makeTableView(QWidget* parent, bool stretchLastColumn, bool sortable = true) {
     auto* view = new QTableView(parent);
     view->setAlternatingRowColors(false);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSortingEnabled(true);
+    view->setSortingEnabled(sortable);
+    if (sortable) view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view->horizontalHeader()->setStretchLastSection(stretchLastColumn);
     return view;
 }
@@ -414,7 +416,8 @@ QWidget* MainWindow::createNetworkStatsTab()
     connect(m_clearStatsButton, &QPushButton::clicked, this, &MainWindow::clearNetworkStats);
     connect(m_exportStatsButton, &QPushButton::clicked, this, &MainWindow::exportNetworkStatsToCsv);
 
-    m_networkStatsTableView = makeTableView(tab, false);
+    // The statistics stay in class-name order: their header does not sort.
+    m_networkStatsTableView = makeTableView(tab, false, false);
     layout->addWidget(m_networkStatsTableView);
 
     m_networkStatsTimer = new QTimer(this);

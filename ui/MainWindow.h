@@ -147,7 +147,7 @@ private:
     void addInteractionRow(const std::shared_ptr<InteractionData>& interaction, const QString& logLine,
                            const QString& className, std::uint32_t bytes);
     void showEntityContextMenu(const QPoint& position);
-    void execEntityContextMenu(int row, const QPoint& globalPosition);
+    void execEntityContextMenu(const QString& instanceName, const QPoint& globalPosition);
     void clearInteractions();
     void clearNetworkStats();
     void resetEntityFilters();

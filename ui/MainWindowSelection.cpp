@@ -100,7 +100,9 @@ void MainWindow::onEntitySelectionChanged()
             const EntityTableRow chosen = m_entityModel->getRowEntry(source.row());
             const QString name = instanceNameOf(chosen);
             const QSignalBlocker blocker(selection);
-            m_entityModel->setSelectedInstanceName(name.toStdString());
+            // An attached row leaves its host the model's selected instance, so the host stays expanded and the
+            // row stays listed.
+            if (!chosen.childRow) m_entityModel->setSelectedInstanceName(name.toStdString());
             for (int row = 0; row < m_entityModel->rowCount(); ++row) {
                 const EntityTableRow entry = m_entityModel->getRowEntry(row);
                 if (entry.kind == chosen.kind && entry.record() && instanceNameOf(entry) == name) {
@@ -271,24 +273,21 @@ void MainWindow::showEntityContextMenu(const QPoint& position)
 {
     const QModelIndex index = m_entityTableView->indexAt(position);
     if (!index.isValid()) return;
+    // The selection below may rebuild the table and move every row: the object's name travels on, not its row.
+    const QString name = instanceNameOf(m_entityModel->getRowEntry(m_entityProxyModel->mapToSource(index).row()));
     QItemSelectionModel* selection = m_entityTableView->selectionModel();
     if (!selection->isRowSelected(index.row(), QModelIndex()))
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    // The selection may rebuild the table: only the row number travels on.
-    const int row = index.row();
     const QPoint global = m_entityTableView->viewport()->mapToGlobal(position);
-    QTimer::singleShot(10, this, [this, row, global] { execEntityContextMenu(row, global); });
+    QTimer::singleShot(10, this, [this, name, global] { execEntityContextMenu(name, global); });
 }
 
-void MainWindow::execEntityContextMenu(int row, const QPoint& globalPosition)
+void MainWindow::execEntityContextMenu(const QString& instanceName, const QPoint& globalPosition)
 {
     QMenu menu(this);
     QAction* history = menu.addAction("Show Attribute History");
     if (menu.exec(globalPosition) != history) return;
-    const QModelIndex source = m_entityProxyModel->mapToSource(m_entityProxyModel->index(row, 0));
-    if (!source.isValid() || source.row() >= m_entityModel->rowCount()) return;
-    const QString name = instanceNameOf(m_entityModel->getRowEntry(source.row()));
-    if (!name.isEmpty()) openHistoryFor(name);
+    if (!instanceName.isEmpty()) openHistoryFor(instanceName);
 }
 
 void MainWindow::showAttributeHistoryForSelected()

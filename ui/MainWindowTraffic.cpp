@@ -86,7 +86,8 @@ void MainWindow::onRadioTransmitterUpdated(QString instanceName) { continuousRef
 void MainWindow::continuousRefresh(const QString& instanceName)
 {
     if (!m_continuousRefresh || !isObjectSelected(instanceName)) return;
-    updateEntityDetails();
+    // A filter change clears the selection but not the pane: its text stays until another object is selected.
+    if (!m_entityTableView->selectionModel()->selectedRows(0).isEmpty()) updateEntityDetails();
     if (m_tabWidget->currentIndex() == kInteractionsTab) updateInteractionDetails();
 }
 
