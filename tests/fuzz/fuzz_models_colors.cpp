@@ -2,6 +2,7 @@
 // on the file loads it, and every colour it then gives must be one a table can paint (valid).
 #include "models/ColorConfiguration.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -51,18 +52,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
     }();
     static QTemporaryDir folder;
-    static unsigned long long run = 0;
+    static const bool placed = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        return QDir().mkpath(folder.filePath("ZEX Technologies"));
+    }();
+    static qint64 run = 0;
     (void)application;
+    check(placed);
 
-    // A folder of its own for every input: the settings layer keeps parsed files by path and may not notice a
-    // rewrite of the same size within the same second.
-    const QString base = folder.filePath(QString::number(++run));
-    check(QDir().mkpath(base + "/ZEX Technologies"));
-    QFile file(base + "/ZEX Technologies/zexTriadHlaVigil.conf");
-    check(file.open(QIODevice::WriteOnly));
+    QFile file(folder.filePath("ZEX Technologies/zexTriadHlaVigil.conf"));
+    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     check(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size));
+    // The settings layer keeps a parsed file until its size or time changes: a new time for every input, set
+    // after the bytes reached the file.
+    check(file.flush());
+    check(file.setFileTime(QDateTime::fromSecsSinceEpoch(++run), QFileDevice::FileModificationTime));
     file.close();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, base);
     {
         ColorConfiguration colors;
         for (auto type : kObjectTypes)
@@ -71,6 +76,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(colors.getInteractionTypeColor(type).isValid());
         colors.getInteractionColor(QStringLiteral("Data"));
     }
-    QDir(base).removeRecursively();
     return 0;
 }

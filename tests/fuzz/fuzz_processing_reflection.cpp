@@ -1,12 +1,13 @@
 // Drives the federate's discovery, reflection and removal handlers with arbitrary attribute maps under the real
 // handles of every object class the monitor knows (one registered instance per class, on the embedded RTI), so
 // every kind's reflection block, the entity path, the histories, the change log and the update samples see
-// hostile values; the clock steps back and forth between the steps. Each record's details text (the
+// hostile values; the clock steps back and forth between the steps, and the histories are pruned and cleared. Each record's details text (the
 // per-kind text formatters) is built at the end. Beyond the sanitizers it checks that a history's statistics
 // count the entries it holds.
 //
-// Input: a series of steps, each an operation octet and its operands; a reflected value takes a two-octet
-// length, so values of any size up to the rest of the input occur.
+// Input: a series of steps, each an operation octet and its operands (read from the end of the input, as
+// FuzzedDataProvider reads integers) and the reflected values (read from the front); a reflected value takes
+// a two-octet length, so values of any size up to the rest of the input occur.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "FuzzFederate.h"
@@ -99,8 +100,10 @@ std::vector<Target> registerTargets(FuzzFederate& federate)
 void checkHistory(const AttributeHistoryTracker& record)
 {
     std::uint64_t counted = 0;
-    for (const auto& statistics : record.getStatistics())
+    for (const auto& statistics : record.getStatistics()) {
         counted += statistics.second.updateCount;
+        check(record.averageUpdateInterval(statistics.first) >= 0.0);
+    }
     check(counted == record.historySize());
     check(record.getHistory().size() == record.historySize());
     record.getLatestValues();
@@ -115,10 +118,39 @@ void renderAll(const Store& store, Render render)
     }
 }
 
+// Every record of every store, as its history.
+template <typename Visit>
+void forEachHistory(FuzzFederate& federate, Visit visit)
+{
+    const auto all = [&visit](const auto& store) {
+        for (const auto& held : store)
+            visit(static_cast<AttributeHistoryTracker&>(*held.second));
+    };
+    all(federate.getEntities());
+    all(federate.getWfdExtendedAttributes());
+    all(federate.getMimicObjects());
+    all(federate.getRadioTransmitters());
+    all(federate.getRadioReceivers());
+    all(federate.getEnvironmentProcesses());
+    all(federate.getAggregates());
+    all(federate.getLandSurfaces());
+    all(federate.getWaterSurfaces());
+    all(federate.getTroposphereLayers());
+    all(federate.getSubsurfaceLayers());
+    all(federate.getSensorFieldsOfView());
+    all(federate.getSearchLights());
+    all(federate.getLaserLights());
+}
+
 void renderEveryRecord(FuzzFederate& federate)
 {
     const EnumerationMapping* mapping = &federate.getEnumerationMapping();
-    renderAll(federate.getEntities(), [](EntityData& r) { DetailsPane::objectDetails(r); });
+    renderAll(federate.getEntities(), [](EntityData& r) {
+        DetailsPane::objectDetails(r);
+        check(r.changeLog.size() <= EntityData::kMaxChangeLog);
+        for (std::size_t n = 0; n < r.changeLog.size(); ++n)
+            r.changeLog[n];
+    });
     renderAll(federate.getWfdExtendedAttributes(), [](WfdExtendedAttributesData& r) { DetailsPane::objectDetails(r); });
     renderAll(federate.getMimicObjects(), [](MimicObjectData& r) { DetailsPane::objectDetails(r); });
     renderAll(federate.getRadioTransmitters(), [](RadioTransmitterData& r) { DetailsPane::objectDetails(r); });
@@ -156,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (input.remaining_bytes() > 0) {
         const std::uint8_t operation = input.ConsumeIntegral<std::uint8_t>();
         const Target& target = targets[input.ConsumeIntegral<std::uint8_t>() % targets.size()];
-        switch (operation % 8) {
+        switch (operation % 10) {
         case 0: // discovery, under the instance's own name or another
             federate.handleDiscoverObjectInstance(
                 target.instance, target.objectClass,
@@ -172,6 +204,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 3: // one pass of the pump: queued callbacks and the sweep of removed records
             federate.tickOnce();
             break;
+        case 4: { // every history pruned to a count and an age, or cleared
+            const auto entries = input.ConsumeIntegralInRange<std::size_t>(0, 2000);
+            const double seconds = input.ConsumeIntegralInRange(0, 7200);
+            forEachHistory(federate, [&](AttributeHistoryTracker& history) {
+                if (operation & 0x80)
+                    history.clearHistory();
+                else
+                    history.pruneHistory(entries, seconds);
+            });
+            break;
+        }
         default: { // a reflection of up to eight attributes
             rti1516e::AttributeHandleValueMap values;
             const int count = 1 + input.ConsumeIntegralInRange(0, 7);
