@@ -87,6 +87,20 @@ bool isRefusedConnection(const std::wstring& text)
 
 } // namespace
 
+std::vector<QString> HlaFederate::fomModuleFiles() const
+{
+    std::vector<QString> files;
+    const QString primary = fromWide(m_fomFile);
+    if (isFile(QFileInfo(primary)))
+        files.push_back(primary);
+    if (m_fomVersion == kRprOnlyVersion)
+        return files;
+    for (const FomModule& module : optionalModules(m_fomVersion))
+        if (isFile(QFileInfo(module.file)))
+            files.push_back(module.file);
+    return files;
+}
+
 bool HlaFederate::initialize()
 {
     emit connectionProgress(10, "Initializing HLA Federate...");

@@ -364,4 +364,8 @@ void HlaFederate::resetDeclarationState()
     m_classAttributeSets.clear();
     m_attributeNames.clear();
     m_entityAttributeRoutes.clear();
+    m_subscribedObjectClasses.clear();
+    m_subscribedInteractionClasses.clear();
+    m_objectClassAncestors.clear();
+    m_interactionClassAncestors.clear();
 }

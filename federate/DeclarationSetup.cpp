@@ -102,6 +102,7 @@ bool HlaFederate::subscribeToObjectClasses()
         subscribeSurfaces();
         subscribeLayers();
         subscribeInteractionClasses();
+        subscribeSubclasses();
 
         emit connectionProgress(100, "Successfully subscribed to object classes");
         emit debugMessage("Successfully subscribed to object classes");
@@ -265,6 +266,7 @@ void HlaFederate::acquireClassHandles()
     // Class names as the RTI gives them back may be the class's own name only ("Platform"): discovery reads the
     // dotted path of each class it knows from here.
     m_objectClassPaths.clear();
+    m_interactionClassPaths.clear();
     for (const ObjectClassRow& row : objectClasses) {
         if (row.only2026 && !is2026)
             continue;
@@ -313,6 +315,7 @@ void HlaFederate::acquireClassHandles()
             continue;
         try {
             this->*row.member = m_rtiAmbassador->getInteractionClassHandle(row.fomName);
+            m_interactionClassPaths[this->*row.member] = toUtf8(row.fomName);
             emit debugMessage(row.successLine);
         } catch (const rti1516e::Exception& e) {
             emit debugMessage(QString(row.failureLine).arg(exceptionText(e)));

@@ -38,6 +38,7 @@ void subscribeValid(HlaFederate& federate, rti1516e::RTIambassador& rti, rti1516
         return;
     try {
         rti.subscribeObjectClassAttributes(objectClass, attributes, true, L"");
+        federate.noteObjectClassSubscription(objectClass, attributes);
     } catch (const rti1516e::Exception& e) {
         emit federate.debugMessage(QString(failureFormat).arg(exceptionText(e)));
         return;

@@ -222,6 +222,7 @@ rti1516e::AttributeHandleSet HlaFederate::subscribeEntityClasses()
                             const char* successLine, int* counter, const char* failureLine) {
         try {
             m_rtiAmbassador->subscribeObjectClassAttributes(objectClass, attributes, true, L"");
+            noteObjectClassSubscription(objectClass, attributes);
             if (successLine)
                 emit debugMessage(successLine);
             if (counter)
@@ -307,6 +308,7 @@ void HlaFederate::subscribeBaseEntity(const rti1516e::AttributeHandleSet& baseEn
 {
     try {
         m_rtiAmbassador->subscribeObjectClassAttributes(m_baseEntityClassHandle, baseEntityAttributes, true, L"");
+        noteObjectClassSubscription(m_baseEntityClassHandle, baseEntityAttributes);
         emit debugMessage("Successfully subscribed to BaseEntity attributes");
     } catch (const rti1516e::Exception& e) {
         emit debugMessage(QString("Failed to subscribe to BaseEntity attributes: %1").arg(exceptionText(e)));

@@ -14,9 +14,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 class QTimer;
 
@@ -141,6 +143,11 @@ public:
     // The RTI reported the connection gone: stop pumping and report disconnected.
     void handleConnectionLost(const std::wstring& faultDescription);
 
+    // The declaration steps note every subscription the RTI accepted (the set joins any earlier one of the
+    // class); the subclass step subscribes the subclasses of these classes alike.
+    void noteObjectClassSubscription(rti1516e::ObjectClassHandle objectClass,
+                                     const rti1516e::AttributeHandleSet& attributes);
+
 signals:
     void entityDiscovered(QString instanceName);
     void entityDiscoveredWithClass(QString instanceName, QString className);
@@ -249,6 +256,13 @@ protected:
     void subscribeSurfaces();
     void subscribeLayers();
     void subscribeInteractionClasses();
+    // Last step: every subclass, in the FOM modules the monitor knows, of a class subscribed above is subscribed
+    // like its nearest subscribed ancestor. An RTI may deliver an instance registered at a subclass only to
+    // subscribers of that very class (OpenRTI across processes does), so a Platform subscription alone would
+    // miss every Aircraft. Instances and interactions of those subclasses are then handled as the ancestor's.
+    void subscribeSubclasses();
+    // The module files the monitor creates the federation from, as present in the working directory.
+    std::vector<QString> fomModuleFiles() const;
 
     // Reflection, one block per object kind (processing/), chosen by handleReflectAttributeValues.
     using AttributeValues = rti1516e::AttributeHandleValueMap;
@@ -685,6 +699,14 @@ protected:
     InstanceClassNames m_instanceClassNames;
     // The dotted path from "HLAobjectRoot" of each object class handle the declaration set-up acquired.
     std::map<rti1516e::ObjectClassHandle, std::string> m_objectClassPaths;
+    // The same for the interaction classes it acquired.
+    std::map<rti1516e::InteractionClassHandle, std::string> m_interactionClassPaths;
+    // What the set-up subscribed: each object class with its attribute set, and the interaction classes.
+    std::map<rti1516e::ObjectClassHandle, rti1516e::AttributeHandleSet> m_subscribedObjectClasses;
+    std::set<rti1516e::InteractionClassHandle> m_subscribedInteractionClasses;
+    // Each subclass subscribed by subscribeSubclasses, to the subscribed ancestor it is handled as.
+    std::map<rti1516e::ObjectClassHandle, rti1516e::ObjectClassHandle> m_objectClassAncestors;
+    std::map<rti1516e::InteractionClassHandle, rti1516e::InteractionClassHandle> m_interactionClassAncestors;
 
     QTimer* m_tickTimer;
 

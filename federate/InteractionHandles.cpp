@@ -179,6 +179,7 @@ void HlaFederate::subscribeInteractionClasses()
             continue;
         try {
             m_rtiAmbassador->subscribeInteractionClass(this->*subscription.interactionClass, true);
+            m_subscribedInteractionClasses.insert(this->*subscription.interactionClass);
             emit debugMessage(subscription.successLine);
         } catch (const rti1516e::Exception& e) {
             emit debugMessage(QString(subscription.failureLine).arg(exceptionText(e)));

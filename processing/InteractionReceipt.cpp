@@ -1,5 +1,5 @@
-// Receipt of the eight subscribed interaction classes: each received interaction becomes one record, decoded
-// from its parameters and announced with the class's signal and log line. Nothing is stored.
+// Receipt of the eight subscribed interaction classes and their subclasses: each received interaction becomes one
+// record, decoded from its parameters and announced with the class's signal and log line. Nothing is stored.
 #include "federate/HlaFederate.h"
 
 #include "federate/FederateText.h"
@@ -93,9 +93,13 @@ QString zexSoundLine(const ZEX_SoundData& r)
 
 } // namespace
 
-void HlaFederate::handleReceiveInteraction(rti1516e::InteractionClassHandle interactionClass,
+void HlaFederate::handleReceiveInteraction(rti1516e::InteractionClassHandle receivedClass,
                                            const rti1516e::ParameterHandleValueMap& values)
 {
+    // A subclass subscribed for its ancestor's sake (DataR under Data) is received as the ancestor.
+    const auto ancestor = m_interactionClassAncestors.find(receivedClass);
+    const rti1516e::InteractionClassHandle interactionClass =
+        ancestor != m_interactionClassAncestors.end() ? ancestor->second : receivedClass;
     try {
         // Compared in this fixed order; the first equal class handle wins.
         if (interactionClass == m_weaponFireInteractionHandle) {

@@ -128,19 +128,19 @@ const rti1516e::AttributeHandleSet& HlaFederate::classAttributeSet(rti1516e::Obj
 }
 
 void HlaFederate::handleDiscoverObjectInstance(rti1516e::ObjectInstanceHandle instance,
-                                               rti1516e::ObjectClassHandle objectClass, const std::wstring& name)
+                                               rti1516e::ObjectClassHandle discoveredClass, const std::wstring& name)
 {
     const std::string instanceName = toUtf8(name);
     const QString qName = QString::fromStdString(instanceName);
 
     // Without an ambassador the class name is as unobtainable as when the RTI refuses it. Some RTIs name a class
     // by its own name only ("Platform"); the name tests below need the dotted path, known for every class the
-    // set-up acquired.
-    const auto askClassName = [this, objectClass]() -> std::string {
+    // set-up acquired or subscribed as a subclass.
+    const auto askClassName = [this, discoveredClass]() -> std::string {
         if (!m_rtiAmbassador)
             throw rti1516e::NotConnected(L"no RTI ambassador");
-        std::string name = toUtf8(m_rtiAmbassador->getObjectClassName(objectClass));
-        const auto known = m_objectClassPaths.find(objectClass);
+        std::string name = toUtf8(m_rtiAmbassador->getObjectClassName(discoveredClass));
+        const auto known = m_objectClassPaths.find(discoveredClass);
         return known != m_objectClassPaths.end() ? known->second : name;
     };
 
@@ -148,11 +148,20 @@ void HlaFederate::handleDiscoverObjectInstance(rti1516e::ObjectInstanceHandle in
     try {
         className = askClassName();
         emit debugMessage(QString("Discovered object '%1' of class: %2 (Handle: %3)")
-                              .arg(qName, QString::fromStdString(className), fromWide(objectClass.toString())));
+                              .arg(qName, QString::fromStdString(className), fromWide(discoveredClass.toString())));
     } catch (const rti1516e::Exception& e) {
         emit debugMessage(QString("Failed to get object class name: %1").arg(exceptionText(e)));
     }
     m_instanceClassNames[instance] = className;
+
+    // An instance of a subclass subscribed only for its ancestor's sake is handled as the ancestor in everything
+    // (kind, class levels, record, attribute names); only its own class name is shown.
+    const auto ancestor = m_objectClassAncestors.find(discoveredClass);
+    const bool subclass = ancestor != m_objectClassAncestors.end();
+    const rti1516e::ObjectClassHandle objectClass = subclass ? ancestor->second : discoveredClass;
+    const std::string ancestorPath = subclass ? m_objectClassPaths.at(objectClass) : std::string();
+    // The name the kind and level tests read.
+    const std::string& kindClassName = subclass ? ancestorPath : className;
 
     // An RTI may hand out the handle of a deleted instance again, in this federation execution or the next: a
     // record of another object left under the handle would take the new object's reflections (in an earlier
@@ -175,7 +184,7 @@ void HlaFederate::handleDiscoverObjectInstance(rti1516e::ObjectInstanceHandle in
     const auto is = [&](const rti1516e::ObjectClassHandle& stored) {
         return stored.isValid() && stored == objectClass;
     };
-    const auto named = [&](const char* part) { return contains(className, part); };
+    const auto named = [&](const char* part) { return contains(kindClassName, part); };
 
     // Entity subclasses skip the handle tests of the fixed kinds and go on with the name tests.
     const bool entitySubclass =
@@ -229,24 +238,24 @@ void HlaFederate::handleDiscoverObjectInstance(rti1516e::ObjectInstanceHandle in
     // Entities of other classes: the class name is asked again and decides the log line, the record's class name
     // (NETN classes) and the class levels.
     std::string entityClassName = className;
-    std::string levelClassName = className;
+    std::string levelClassName = kindClassName;
     const char* requestFailure = "Failed to request attribute value update: %1";
     if (kind == Kind::Undecided) {
         kind = Kind::ClassEntity;
         try {
-            levelClassName = askClassName();
+            const std::string askedName = askClassName();
+            levelClassName = subclass ? ancestorPath : askedName;
             if (contains(levelClassName, "NETN_")) {
                 emit debugMessage(QString("NETN entity discovered by name: %1 (%2)")
-                                      .arg(qName, QString::fromStdString(levelClassName)));
-                entityClassName = levelClassName;
+                                      .arg(qName, QString::fromStdString(askedName)));
+                entityClassName = askedName;
                 requestFailure = "Failed to request NETN attributes: %1";
             } else if (entitySubclass) {
                 // A class the monitor subscribed by its handle is known, whatever its name.
                 emit debugMessage(QString("Entity discovered by class: %1 (%2)")
-                                      .arg(qName, QString::fromStdString(levelClassName)));
+                                      .arg(qName, QString::fromStdString(askedName)));
             } else {
-                emit debugMessage(
-                    QString("Unknown object class name: %1").arg(QString::fromStdString(levelClassName)));
+                emit debugMessage(QString("Unknown object class name: %1").arg(QString::fromStdString(askedName)));
             }
         } catch (const rti1516e::Exception& e) {
             emit debugMessage(QString("Could not get object class name: %1").arg(exceptionText(e)));

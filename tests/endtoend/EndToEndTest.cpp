@@ -1,6 +1,8 @@
 // End to end through the standard API alone: the monitor joins, a publisher sends one instance of every object
-// kind, every interaction class and a removal, and the monitor files each where it belongs with the values
-// sent. Runs in one process on any RTI, and across processes on an RTI with a server program (rtinode).
+// kind, instances at the leaf classes simulators use, every interaction class and a removal, and the monitor
+// files each where it belongs with the values sent, under the instance's own class. Runs in one process on any
+// RTI, and across processes on an RTI with a server program (rtinode). With the published FOM modules at hand
+// they lie beside the monitor, as on a real exercise, and the publisher uses classes only they define.
 #include "EndToEndSupport.h"
 #include "RtiNodeProcess.h"
 #include "Scenario.h"
@@ -20,7 +22,11 @@
 #include "records/WaterSurfaceData.h"
 #include "records/WfdExtendedAttributesData.h"
 
+#include "interactions/InteractionData.h"
+
 #include <QProcess>
+
+#include <set>
 
 namespace {
 
@@ -35,8 +41,10 @@ bool filed(const HlaFederate& m, const std::string& kind, const std::string& nam
 {
     using F = HlaFederate;
     static const std::map<std::string, bool (*)(const HlaFederate&, const std::string&)> stores = {
-        {"Platform", in<&F::getEntities>},
         {"Lifeform", in<&F::getEntities>},
+        {"Aircraft", in<&F::getEntities>},
+        {"GroundVehicle", in<&F::getEntities>},
+        {"SurfaceVessel", in<&F::getEntities>},
         {"NetnAircraft", in<&F::getEntities>},
         {"WfdExtendedAttributes", in<&F::getWfdExtendedAttributes>},
         {"MimicObject", in<&F::getMimicObjects>},
@@ -60,6 +68,25 @@ std::string utf8(const std::wstring& text)
     return toUtf8(text);
 }
 
+// Entity cases with the marking each sends and the class the table shows for it (the last part of the record's
+// class name): a leaf class shows itself, not the class the monitor subscribed it for.
+struct MarkedEntity
+{
+    const char* instance;
+    const char* marking;
+    const char* shownClass;
+};
+const MarkedEntity kMarkedEntities[] = {
+    {"E2E-Eagle", "EAGLE1", "Aircraft"},          {"E2E-Tank", "TANK1", "GroundVehicle"},
+    {"E2E-Frigate", "FFG1", "SurfaceVessel"},     {"E2E-Human", "HUM1", "Human"},
+    {"E2E-Aircraft", "AIR1", "NETN_Aircraft"},
+};
+
+std::string lastPart(const std::string& className)
+{
+    return className.substr(className.rfind('.') + 1);
+}
+
 class EndToEndTest : public WorkingDirectoryTest, public ::testing::WithParamInterface<const char*>
 {
 protected:
@@ -73,10 +100,14 @@ protected:
         const auto gone = recordNamed(m_monitor.getEntities(), utf8(scenario::removed().instanceName));
         if (!gone || !gone->removed)
             return false;
-        const auto platform = recordNamed(m_monitor.getEntities(), "E2E-Platform");
+        for (const MarkedEntity& marked : kMarkedEntities) {
+            const auto entity = recordNamed(m_monitor.getEntities(), marked.instance);
+            if (!entity || entity->marking.empty())
+                return false;
+        }
         const auto transmitter = recordNamed(m_monitor.getRadioTransmitters(), "E2E-Transmitter");
-        return platform && !platform->marking.empty() && transmitter && transmitter->frequency != 0 &&
-               m_monitor.received.size() >= scenario::interactions().size();
+        return transmitter && transmitter->frequency != 0 &&
+               m_monitor.received.size() >= scenario::interactions(m_published).size();
     }
 
     void expectEverythingFiledWithItsValues()
@@ -84,35 +115,59 @@ protected:
         for (const auto& c : scenario::objects())
             EXPECT_TRUE(filed(m_monitor, c.name, utf8(c.instanceName))) << c.name;
 
-        for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
-                 {"E2E-Platform", "PLAT1"}, {"E2E-Human", "HUM1"}, {"E2E-Aircraft", "AIR1"}}) {
-            const auto entity = recordNamed(m_monitor.getEntities(), name);
-            ASSERT_TRUE(entity) << name;
-            EXPECT_EQ(entity->marking, text) << name;
+        for (const MarkedEntity& marked : kMarkedEntities) {
+            const auto entity = recordNamed(m_monitor.getEntities(), marked.instance);
+            ASSERT_TRUE(entity) << marked.instance;
+            EXPECT_EQ(entity->marking, marked.marking) << marked.instance;
+            EXPECT_EQ(lastPart(entity->className), marked.shownClass) << marked.instance;
         }
-        EXPECT_NE(recordNamed(m_monitor.getEntities(), "E2E-Aircraft")->className.find("NETN_Aircraft"),
-                  std::string::npos);
         EXPECT_EQ(recordNamed(m_monitor.getRadioTransmitters(), "E2E-Transmitter")->frequency, 243000000u);
         const auto gone = recordNamed(m_monitor.getEntities(), utf8(scenario::removed().instanceName));
         ASSERT_TRUE(gone);
         EXPECT_TRUE(gone->removed);
 
         std::vector<rti1516e::InteractionClassHandle> expected;
-        for (const auto& interaction : scenario::interactions())
+        for (const auto& interaction : scenario::interactions(m_published))
             expected.push_back(m_monitor.rti().getInteractionClassHandle(interaction.first));
         std::sort(expected.begin(), expected.end());
         auto received = m_monitor.received;
         std::sort(received.begin(), received.end());
         EXPECT_EQ(received, expected);
+        // DataR is decoded as the Data it extends.
+        EXPECT_EQ(m_dataRequestIdentifiers, std::multiset<std::uint32_t>{m_published ? 8u : 7u});
         EXPECT_EQ(m_monitor.linesStartingWith("Unknown object class name"), std::vector<std::string>{});
     }
 
+    // Our modules, and the published ones in place of ours when the reference folder holds them.
+    void placeModules()
+    {
+        copyOurModules();
+        m_published = havePublishedModules();
+        if (m_published)
+            copyFiles(publishedModules(), ".");
+    }
+
+    std::vector<std::wstring> publisherModules() const
+    {
+        std::vector<std::wstring> modules;
+        if (m_published)
+            for (const QString& file : QDir(publishedModules()).entryList({"*.xml"}, QDir::Files))
+                modules.push_back((publishedModules() + "/" + file).toStdWString());
+        return modules;
+    }
+
     MonitorFederate m_monitor;
+    bool m_published = false;
+    std::multiset<std::uint32_t> m_dataRequestIdentifiers;
 };
 
 TEST_P(EndToEndTest, EveryKindEveryInteractionAndARemovalArriveWithTheValuesSent)
 {
-    copyOurModules();
+    placeModules();
+    QObject::connect(&m_monitor, &HlaFederate::dataInteractionReceived, &m_monitor,
+                     [this](std::shared_ptr<DataInteractionData> data) {
+                         m_dataRequestIdentifiers.insert(data->requestIdentifier);
+                     });
     std::unique_ptr<RtiNodeProcess> node;
     std::wstring designator = inProcessDesignator();
     if (acrossProcesses()) {
@@ -130,7 +185,10 @@ TEST_P(EndToEndTest, EveryKindEveryInteractionAndARemovalArriveWithTheValuesSent
 
     if (acrossProcesses()) {
         QProcess publisher;
-        publisher.start(ZEX_PUBLISHER_PROGRAM, {QString::fromStdWString(designator), "EndToEnd"});
+        QStringList arguments{QString::fromStdWString(designator), "EndToEnd"};
+        for (const std::wstring& module : publisherModules())
+            arguments << QString::fromStdWString(module);
+        publisher.start(ZEX_PUBLISHER_PROGRAM, arguments);
         ASSERT_TRUE(publisher.waitForStarted());
         const bool arrived = pumpUntil(m_monitor, [this] { return everythingArrived(); });
         publisher.closeWriteChannel();  // the publisher resigns when its input closes
@@ -145,9 +203,9 @@ TEST_P(EndToEndTest, EveryKindEveryInteractionAndARemovalArriveWithTheValuesSent
         for (int tick = 0; tick < 10; ++tick)
             m_monitor.pump();
     } else {
-        PublishingFederate publisher(L"EndToEnd", {}, L"Publisher", designator);
+        PublishingFederate publisher(L"EndToEnd", publisherModules(), L"Publisher", designator);
         try {
-            scenario::publish(publisher);
+            scenario::publish(publisher, m_published);
         } catch (const rti1516e::Exception& e) {
             FAIL() << "publishing: " << toUtf8(e.what());
         }

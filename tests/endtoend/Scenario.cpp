@@ -2,11 +2,15 @@
 
 #include "WireWriter.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace scenario {
 
 namespace {
 
 const std::wstring kMetoc = L"HLAobjectRoot.METOC_Root.EnvironmentCondition.";
+const std::wstring kPlatform = L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform";
 
 PublishingFederate::Values marking(const std::string& text)
 {
@@ -18,7 +22,11 @@ PublishingFederate::Values marking(const std::string& text)
 const std::vector<ObjectCase>& objects()
 {
     static const std::vector<ObjectCase> cases = {
-        {"Platform", L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform", L"E2E-Platform", marking("PLAT1")},
+        // Platforms at the leaf classes simulators register them at, never at Platform itself: the monitor
+        // subscribes these for Platform's sake.
+        {"Aircraft", kPlatform + L".Aircraft", L"E2E-Eagle", marking("EAGLE1")},
+        {"GroundVehicle", kPlatform + L".GroundVehicle", L"E2E-Tank", marking("TANK1")},
+        {"SurfaceVessel", kPlatform + L".SurfaceVessel", L"E2E-Frigate", marking("FFG1")},
         {"Lifeform", L"HLAobjectRoot.BaseEntity.PhysicalEntity.Lifeform.Human", L"E2E-Human", marking("HUM1")},
         {"NetnAircraft", L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform.Aircraft.NETN_Aircraft",
          L"E2E-Aircraft", marking("AIR1")},
@@ -42,30 +50,41 @@ const std::vector<ObjectCase>& objects()
 
 const ObjectCase& removed()
 {
-    static const ObjectCase gone{"Removed", L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform", L"E2E-Gone",
-                                 marking("GONE1")};
+    static const ObjectCase gone{"Removed", kPlatform + L".GroundVehicle", L"E2E-Gone", marking("GONE1")};
     return gone;
 }
 
-const std::vector<std::pair<std::wstring, PublishingFederate::Values>>& interactions()
+const std::vector<std::pair<std::wstring, PublishingFederate::Values>>& interactions(bool publishedModules)
 {
     const auto firing = [](const char* name) {
         return PublishingFederate::Values{{L"FiringObjectIdentifier", WireWriter().rawText(name).data()}};
     };
     const auto radio = PublishingFederate::Values{{L"TacticalDataLinkType", WireWriter().uint16BE(1).data()}};
-    static const std::vector<std::pair<std::wstring, PublishingFederate::Values>> sent = {
-        {L"HLAinteractionRoot.WeaponFire", firing("E2E-Platform")},
-        {L"HLAinteractionRoot.MunitionDetonation", firing("E2E-Platform")},
-        {L"HLAinteractionRoot.RadioSignal.EncodedAudioRadioSignal",
-         {{L"AudioData", WireWriter().bytes({1, 2, 3, 4}).data()}}},
-        {L"HLAinteractionRoot.RadioSignal.RawBinaryRadioSignal", radio},
-        {L"HLAinteractionRoot.RadioSignal.DatabaseIndexRadioSignal", radio},
-        {L"HLAinteractionRoot.RadioSignal.ApplicationSpecificRadioSignal", radio},
-        {L"HLAinteractionRoot.Data", {{L"RequestIdentifier", WireWriter().uint32BE(7).data()}}},
-        // An interaction without parameters may be dropped by an RTI: every case carries one.
-        {L"HLAinteractionRoot.ZEX_Sound", {{L"SourceObjectIdentifier", WireWriter().rawText("E2E-Platform").data()}}},
+    // Data's receiving and originating entities must be there for the monitor to take it.
+    const auto data = [](std::uint32_t request) {
+        return PublishingFederate::Values{{L"OriginatingEntity", WireWriter().entityIdentifier(1, 2, 3).data()},
+                                          {L"ReceivingEntity", WireWriter().entityIdentifier(1, 2, 4).data()},
+                                          {L"RequestIdentifier", WireWriter().uint32BE(request).data()}};
     };
-    return sent;
+    const auto sentWith = [&](std::pair<std::wstring, PublishingFederate::Values> dataCase) {
+        return std::vector<std::pair<std::wstring, PublishingFederate::Values>>{
+            {L"HLAinteractionRoot.WeaponFire", firing("E2E-Eagle")},
+            {L"HLAinteractionRoot.MunitionDetonation", firing("E2E-Eagle")},
+            {L"HLAinteractionRoot.RadioSignal.EncodedAudioRadioSignal",
+             {{L"AudioData", WireWriter().bytes({1, 2, 3, 4}).data()}}},
+            {L"HLAinteractionRoot.RadioSignal.RawBinaryRadioSignal", radio},
+            {L"HLAinteractionRoot.RadioSignal.DatabaseIndexRadioSignal", radio},
+            {L"HLAinteractionRoot.RadioSignal.ApplicationSpecificRadioSignal", radio},
+            std::move(dataCase),
+            // An interaction without parameters may be dropped by an RTI: every case carries one.
+            {L"HLAinteractionRoot.ZEX_Sound", {{L"SourceObjectIdentifier", WireWriter().rawText("E2E-Eagle").data()}}},
+        };
+    };
+    // Simulators send Data's subclass DataR, which only the published RPR FOM defines, and not Data as well (a
+    // publisher of Data would have the monitor's Data subscription pass to it, and its DataR arrive as Data).
+    static const auto withData = sentWith({L"HLAinteractionRoot.Data", data(7)});
+    static const auto withDataR = sentWith({L"HLAinteractionRoot.Data.DataR", data(8)});
+    return publishedModules ? withDataR : withData;
 }
 
 namespace {
@@ -90,22 +109,22 @@ rti1516e::ObjectInstanceHandle registerAndUpdate(PublishingFederate& publisher, 
 
 }  // namespace
 
-void declare(PublishingFederate& publisher)
+void declare(PublishingFederate& publisher, bool publishedModules)
 {
     for (const ObjectCase& c : objects())
         publisher.publishObjectClass(c.className, attributesOf(c));
     publisher.publishObjectClass(removed().className, attributesOf(removed()));
-    for (const auto& interaction : interactions())
+    for (const auto& interaction : interactions(publishedModules))
         publisher.publishInteraction(interaction.first);
 }
 
-void publish(PublishingFederate& publisher)
+void publish(PublishingFederate& publisher, bool publishedModules)
 {
     for (const ObjectCase& c : objects())
         registerAndUpdate(publisher, c);
     const auto gone = registerAndUpdate(publisher, removed());
     publisher.deleteInstance(gone);
-    for (const auto& interaction : interactions())
+    for (const auto& interaction : interactions(publishedModules))
         publisher.send(interaction.first, interaction.second);
 }
 

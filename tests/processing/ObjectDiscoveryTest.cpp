@@ -141,6 +141,9 @@ std::vector<DiscoveryCase> discoveryCases()
         {"BaseEntity", L"HLAobjectRoot.BaseEntity", "entities", "HLAobjectRoot.BaseEntity",
          {"EntityIdentifier", "EntityType"}, "BaseEntity discovered: Obj", announced(L"HLAobjectRoot.BaseEntity")},
         entity("Platform", kPlatform, {0, 1, 2}, "Entity discovered by class: Obj (" + full(kPlatform) + ")"),
+        // Subscribed for Platform's sake and handled as a Platform, under its own class name.
+        entity("Aircraft", kPlatform + L".Aircraft", {0, 1, 2},
+               "Entity discovered by class: Obj (" + full(kPlatform + L".Aircraft") + ")"),
         // "NonHuman" holds "Human": the Human level joins in (it adds no attribute of its own).
         entity("NonHuman", kNonHuman, {0, 1, 3, 4}, "Entity discovered by class: Obj (" + full(kNonHuman) + ")"),
         entity("NetnSurfaceVessel", kNetnVessel, {0, 1, 2, 13},
