@@ -55,6 +55,9 @@ void HlaFederate::startMessageProcessing()
         return;
     emit debugMessage("Starting HLA message processing...");
     m_tickTimer->start(kTickIntervalMs);
+    m_serverCheckConfirmed = false;
+    if (m_serverCheckInterval > 0)
+        m_serverCheckTimer->start(m_serverCheckInterval);
     emit debugMessage("Started receiving HLA messages");
 }
 

@@ -1,5 +1,6 @@
 #include "federate/HlaFederate.h"
 
+#include "federate/ConnectionDesignator.h"
 #include "federate/FederateText.h"
 
 #include <RTI/RTI1516.h>
@@ -78,11 +79,16 @@ const EnumerationFile kEnumerationFiles[] = {
      &EnumerationMapping::loadWfdEnumerations},
 };
 
-bool isRefusedConnection(const std::wstring& text)
+// ConnectionFailed is the RTI's word for "no server took the connection", whatever its text says.
+QString noServerText(const std::wstring& designator, const QString& reason)
 {
-    return text.find(L"Connection refused") != std::wstring::npos ||
-           text.find(L"No route to host") != std::wstring::npos ||
-           text.find(L"RTI not running") != std::wstring::npos;
+    if (designator.empty())
+        return QString("No RTI server answered (%1). Start the RTI server before connecting: for OpenRTI, run "
+                       "rtinode on this machine (it listens on localhost:14321).")
+            .arg(reason);
+    return QString("No RTI server answered at \"%1\" (%2). Start the RTI server for that address before "
+                   "connecting (for OpenRTI, rtinode -i with that address).")
+        .arg(fromWide(designator), reason);
 }
 
 } // namespace
@@ -142,13 +148,13 @@ bool HlaFederate::initialize()
         emit connectionProgress(60, "Connecting to RTI...");
         emit debugMessage("Connecting to RTI...");
         try {
-            m_rtiAmbassador->connect(*getFederateAmbassador(), rti1516e::HLA_EVOKED, m_localSettingsDesignator);
+            m_rtiAmbassador->connect(*getFederateAmbassador(), rti1516e::HLA_EVOKED,
+                                     connectionDesignator(m_localSettingsDesignator, nextConnectionSerial()));
+        } catch (const rti1516e::ConnectionFailed& e) {
+            emit errorOccurred(noServerText(m_localSettingsDesignator, exceptionText(e)));
+            return false;
         } catch (const rti1516e::Exception& e) {
-            const std::wstring text = e.what();
-            if (isRefusedConnection(text))
-                emit errorOccurred("RTI Executive is not running. Please start 'rtiexec.exe' first.");
-            else
-                emit errorOccurred(QString("RTI Exception during connect: %1").arg(fromWide(text)));
+            emit errorOccurred(QString("RTI Exception during connect: %1").arg(exceptionText(e)));
             return false;
         }
 
@@ -288,7 +294,9 @@ bool HlaFederate::joinFederation()
 void HlaFederate::cleanup()
 {
     const bool pumping = m_tickTimer->isActive();
+    const bool checking = m_serverCheckTimer->isActive();
     m_tickTimer->stop();
+    m_serverCheckTimer->stop();
     emit debugMessage("Stopped receiving HLA messages");
 
     if (m_rtiAmbassador && m_joined) {
@@ -320,6 +328,8 @@ void HlaFederate::cleanup()
                 QString("Could not resign from federation execution - still joined: %1").arg(failure));
             if (pumping)
                 m_tickTimer->start(100);
+            if (checking)
+                m_serverCheckTimer->start();
             return;
         }
         markLiveRecordsRemoved();

@@ -192,6 +192,8 @@ protected:
 
 private slots:
     void tick();
+    // One check that the RTI server still answers (federate/ServerCheck.cpp).
+    void checkServer();
 
 private:
     void cleanupRemovedEntities();
@@ -209,6 +211,9 @@ private:
     void cleanupRemovedWaterSurfaces();
     void cleanupRemovedTroposphereLayers();
     void cleanupRemovedSubsurfaceLayers();
+    // The server check found the server gone: the connection-lost path, then what is left of the connection is
+    // resigned and disconnected.
+    void handleServerGone(const QString& reason);
     // Marks every live record removed, now (processing/ObjectRemoval.cpp); run when the federate leaves the
     // federation execution, by its own cleanup or by a lost connection.
     void markLiveRecordsRemoved();
@@ -329,8 +334,11 @@ public:
     std::wstring m_fomFile = L"RPR_FOM_v2.0_1516-2010.xml";
     std::string m_fomVersion = "2025";
     // Where the RTI is: empty reaches the RTI's default (for OpenRTI an rtinode on localhost:14321). Tests set an
-    // in-process designator here ("thread://" for OpenRTI).
+    // in-process designator here ("thread://" for OpenRTI). Each connection passes it through connectionDesignator.
     std::wstring m_localSettingsDesignator;
+    // While the pump runs, how often (ms) a second, short-lived connection checks that the RTI server still
+    // answers; 0 checks never.
+    int m_serverCheckInterval = 1000;
 
 protected:
     bool m_connected = false;
@@ -709,6 +717,9 @@ protected:
     std::map<rti1516e::InteractionClassHandle, rti1516e::InteractionClassHandle> m_interactionClassAncestors;
 
     QTimer* m_tickTimer;
+    QTimer* m_serverCheckTimer;
+    // A server check succeeded in this connection: only then does a refused check mean the server is gone.
+    bool m_serverCheckConfirmed = false;
 
     // Clock ticks (100 ns) of the last sweep; 0 until the pump's first pass sets it.
     std::int64_t m_lastCleanupTime = 0;

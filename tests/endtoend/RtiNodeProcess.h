@@ -17,7 +17,8 @@
 class RtiNodeProcess
 {
 public:
-    explicit RtiNodeProcess(const QString& program) : m_port(freePort())
+    // Port 0 takes a free one; a port given again starts a server where an earlier one was.
+    explicit RtiNodeProcess(const QString& program, int port = 0) : m_port(port != 0 ? port : freePort())
     {
         m_process.start(program, {"-i", QString("rti://127.0.0.1:%1").arg(m_port)});
         if (!m_process.waitForStarted())
@@ -44,6 +45,7 @@ public:
     RtiNodeProcess& operator=(const RtiNodeProcess&) = delete;
 
     bool listening() const { return m_listening; }
+    int port() const { return m_port; }
     std::wstring designator() const { return L"rti://127.0.0.1:" + std::to_wstring(m_port); }
 
 private:

@@ -230,6 +230,55 @@ INSTANTIATE_TEST_SUITE_P(
                            }}),
     [](const ::testing::TestParamInfo<LostConnectionCase>& info) { return std::string(info.param.name); });
 
+// The RTI server stops answering while the RTI tells the federate nothing (OpenRTI across processes): the periodic
+// second connection is refused, and the federate goes the connection-lost way once. A refused check counts only
+// after one succeeded in this connection, so an RTI that cannot make a second connection is never taken for lost.
+TEST_F(PumpTest, ARefusedServerCheckAfterAGoodOneIsALostConnection)
+{
+    join();
+    m_federate.subscribe(L"HLAobjectRoot.BaseEntity", {L"EntityIdentifier"});
+    m_federate.startMessageProcessing();
+    PublishingFederate publisher(L"ZEX-TRIAD-2025");
+    publisher.registerInstance(L"BaseEntity", L"Tank1");
+    m_federate.tickOnce();
+    ASSERT_EQ(m_federate.getEntities().size(), 1u);
+    FederateLog log(m_federate);
+
+    m_federate.checkServerOnce();
+    m_federate.checkServerOnce();
+    EmbeddedRtiTesting::refuseConnections(true);
+    m_federate.checkServerOnce();
+    m_federate.checkServerOnce();
+
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "debug: RTI server answers a second connection: checking it every 1000 ms",
+                               "error: Connection to RTI lost: the RTI server no longer answers (Connection refused)",
+                               "debug: Marked 1 objects removed on leaving the federation execution",
+                               "status: false"}));
+    EXPECT_TRUE(m_federate.getEntities().begin()->second->removed);
+    EXPECT_FALSE(m_federate.pumpRunning());
+    EXPECT_FALSE(m_federate.connected());
+
+    EmbeddedRtiTesting::refuseConnections(false);
+    connectAndJoin(m_federate);
+}
+
+TEST_F(PumpTest, AServerCheckRefusedFromTheStartReportsNothingLost)
+{
+    join();
+    m_federate.startMessageProcessing();
+    FederateLog log(m_federate);
+    EmbeddedRtiTesting::refuseConnections(true);
+
+    m_federate.checkServerOnce();
+
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "debug: RTI server check not available with this RTI (Connection refused): a lost "
+                               "server is noticed only when the RTI reports it"}));
+    EXPECT_TRUE(m_federate.pumpRunning());
+    EXPECT_TRUE(m_federate.joined());
+}
+
 // The sweep, with the clock frozen: records removed more than 300 s before a sweep go, once more than 60 s
 // have passed since the previous one.
 constexpr std::int64_t kSweepAt = kStart + 60 * kSecond + 1;

@@ -301,31 +301,43 @@ TEST_P(ConnectFailureTest, ReportsOneErrorAndStaysDisconnected)
     EXPECT_FALSE(federate.connected());
 }
 
-const char* const kExecutiveHint = "error: RTI Executive is not running. Please start 'rtiexec.exe' first.";
+// A refused connection, whatever the RTI's text for it, says that no server answered and what to start.
+std::string noServerHint(const std::string& reason)
+{
+    return "error: No RTI server answered (" + reason +
+           "). Start the RTI server before connecting: for OpenRTI, run rtinode on this machine (it listens on "
+           "localhost:14321).";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConnectFailureTest,
     ::testing::Values(
         ConnectFailureCase{"RefusedConnectionGivesTheHint", [] { EmbeddedRtiTesting::refuseConnections(true); },
-                           kExecutiveHint},
+                           noServerHint("Connection refused")},
         ConnectFailureCase{"NoRouteGivesTheHint",
                            [] {
                                EmbeddedRtiTesting::failNextCall<rti1516e::ConnectionFailed>(
                                    L"connect", L"connect: No route to host (10.0.0.7)");
                            },
-                           kExecutiveHint},
+                           noServerHint("connect: No route to host (10.0.0.7)")},
         ConnectFailureCase{"NotRunningGivesTheHint",
                            [] {
                                EmbeddedRtiTesting::failNextCall<rti1516e::ConnectionFailed>(L"connect",
                                                                                            L"RTI not running");
                            },
-                           kExecutiveHint},
-        ConnectFailureCase{"HintTextIsCaseSensitive",
+                           noServerHint("RTI not running")},
+        ConnectFailureCase{"HintFollowsTheExceptionNotItsText",
                            [] {
                                EmbeddedRtiTesting::failNextCall<rti1516e::ConnectionFailed>(L"connect",
                                                                                            L"connection refused");
                            },
-                           "error: RTI Exception during connect: connection refused"},
+                           noServerHint("connection refused")},
+        ConnectFailureCase{"OpenRtisRefusalGivesTheHint",
+                           [] {
+                               EmbeddedRtiTesting::failNextCall<rti1516e::ConnectionFailed>(L"connect",
+                                                                                           L"Connection failed!");
+                           },
+                           noServerHint("Connection failed!")},
         ConnectFailureCase{"OtherConnectFailureGivesItsText",
                            [] {
                                EmbeddedRtiTesting::failNextCall<rti1516e::InvalidLocalSettingsDesignator>(

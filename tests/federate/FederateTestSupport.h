@@ -39,6 +39,8 @@ public:
 
     // One pass of the pump, as the timer would run it.
     void tickOnce() { QMetaObject::invokeMethod(this, "tick", Qt::DirectConnection); }
+    // One check that the RTI server still answers, as its timer would run it.
+    void checkServerOnce() { QMetaObject::invokeMethod(this, "checkServer", Qt::DirectConnection); }
 
     rti1516e::ObjectClassHandle classHandle(const std::wstring& name) { return rti().getObjectClassHandle(name); }
 
