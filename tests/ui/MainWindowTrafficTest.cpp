@@ -1,8 +1,6 @@
 // The whole window against the embedded RTI: a publishing federate in the same process sends objects and
 // interactions, the window's federate pumps them, and the tables, statistics, counts, log and details follow.
-#include "ui/MainWindow.h"
-
-#include "PublishingFederate.h"
+#include "WindowTrafficFixture.h"
 #include "WireWriter.h"
 #include "federate/HlaEvolvedFederate.h"
 #include "models/EntityTableModel.h"
@@ -32,43 +30,9 @@
 
 namespace {
 
-class MainWindowTrafficTest : public ::testing::Test
+class MainWindowTrafficTest : public WindowTrafficFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(ZEX_BIN_DIR));
-        m_window = std::make_unique<MainWindow>(nullptr, false);
-        m_window->resize(1600, 1000);
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->findChild<QLineEdit*>("federationEdit")->setText("Window-Traffic-Test");
-            dialog->accept();
-        });
-        m_window->findChild<QPushButton*>("connectButton")->click();
-        m_publisher = std::make_unique<PublishingFederate>(L"Window-Traffic-Test");
-    }
-    void TearDown() override
-    {
-        m_publisher.reset();
-        m_window.reset();
-        QDir::setCurrent(m_previousDir);
-    }
-
-    // Discoveries, requests for values and their answers travel both ways; then the window's timers run.
-    void deliver()
-    {
-        for (int round = 0; round < 3; ++round) {
-            QMetaObject::invokeMethod(m_window->federate(), "tick", Qt::DirectConnection);
-            m_publisher->evoke();
-        }
-        QCoreApplication::processEvents();
-        m_window->entityModel()->rebuildRows();
-        m_window->flushEventLog();
-    }
-
     // Runs the window's queued work (re-filters, then the counts taken after them).
     void settle()
     {
@@ -92,25 +56,12 @@ protected:
         return nullptr;
     }
 
-    // Saves a picture of the window for a person to look at, when ZEX_SCREENSHOT_DIR names a folder.
-    void saveShot(const QString& name)
-    {
-        if (!qEnvironmentVariableIsSet("ZEX_SCREENSHOT_DIR")) return;
-        m_window->show();
-        QCoreApplication::processEvents();
-        m_window->grab().save(qEnvironmentVariable("ZEX_SCREENSHOT_DIR") + "/" + name + ".png");
-    }
-
     QString label(const char* text) const
     {
         for (QLabel* l : m_window->findChildren<QLabel*>())
             if (l->text().startsWith(text)) return l->text();
         return QString();
     }
-
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<PublishingFederate> m_publisher;
-    QString m_previousDir;
 };
 
 TEST_F(MainWindowTrafficTest, ObjectsInteractionsAndStatisticsFollowTheFederation)

@@ -22,13 +22,6 @@ namespace {
 const std::wstring kPlatform = L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform";
 const std::wstring kMetoc = L"HLAobjectRoot.METOC_Root.EnvironmentCondition.";
 
-// Saves a picture of a widget for a person to look at, when ZEX_SCREENSHOT_DIR names a folder.
-void saveShot(QWidget& widget, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("ZEX_SCREENSHOT_DIR"))
-        widget.grab().save(qEnvironmentVariable("ZEX_SCREENSHOT_DIR") + "/" + name + ".png");
-}
-
 // One object attached to the host "Tank 1" (entity identifier 1.2.3) through the attribute that names its host.
 struct AttachedCase
 {
@@ -105,7 +98,7 @@ TEST_F(ObjectTableWindowTest, AttachedRowsShowTheirOwnDetailsAndHistoryUnderThei
         ASSERT_NE(selected, nullptr);
         EXPECT_EQ(selected->instanceName, c.name);
         EXPECT_TRUE(detailsText().startsWith(c.title)) << detailsText().toStdString();
-        saveShot(*m_window, QString("details-%1").arg(c.shot));
+        saveShot(QString("details-%1").arg(c.shot));
 
         QMetaObject::invokeMethod(m_window.get(), "showAttributeHistoryForSelected", Qt::DirectConnection);
         EXPECT_EQ(tabs()->currentIndex(), 3);
@@ -214,7 +207,7 @@ TEST_F(ObjectTableWindowTest, LayersShowTheClassNameTheirStoreGaveThem)
         objectView()->selectRow(viewRowOf(layer.kind, layer.name));
         QCoreApplication::processEvents();
         EXPECT_TRUE(detailsText().contains(layer.shown)) << detailsText().toStdString();
-        saveShot(*m_window, QString("details-%1").arg(layer.name));
+        saveShot(QString("details-%1").arg(layer.name));
 
         QMetaObject::invokeMethod(m_window.get(), "showAttributeHistoryForSelected", Qt::DirectConnection);
         const QStringList names = historyInstanceNames();
@@ -284,7 +277,7 @@ TEST_F(ObjectTableWindowTest, HeaderSortOrdersEveryTopLevelRowAndKeepsAttachedRo
     view->sortByColumn(0, Qt::AscendingOrder);
     EXPECT_EQ(shownOrder(*view, model).join(" | ").toStdString(),
               "1st Platoon | A Jeep | Deep | Land X | Process H | Radio Z | Sky | Tank 1 |   Radio A");
-    saveShot(*m_window, "sorted-by-name");
+    saveShot("sorted-by-name");
 
     // The class column orders every top-level row by the class it shows; the radio stays under its host, and
     // the order holds through the once-a-second rebuild.
@@ -300,7 +293,7 @@ TEST_F(ObjectTableWindowTest, HeaderSortOrdersEveryTopLevelRowAndKeepsAttachedRo
     EXPECT_EQ(byClass.indexOf("  Radio A"), byClass.indexOf("Tank 1") + 1);
     EXPECT_EQ(byClass.size(), 9);
     EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), 1);
-    saveShot(*m_window, "sorted-by-class");
+    saveShot("sorted-by-class");
 }
 
 // An arrow shows only over rows sorted by its column: none at the start, and none on the network statistics,

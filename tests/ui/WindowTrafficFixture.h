@@ -65,6 +65,15 @@ protected:
         m_window->flushEventLog();
     }
 
+    // Saves a picture of the window for a person to look at, when ZEX_SCREENSHOT_DIR names a folder.
+    void saveShot(const QString& name)
+    {
+        if (!qEnvironmentVariableIsSet("ZEX_SCREENSHOT_DIR")) return;
+        m_window->show();
+        QCoreApplication::processEvents();
+        m_window->grab().save(qEnvironmentVariable("ZEX_SCREENSHOT_DIR") + "/" + name + ".png");
+    }
+
     QTabWidget* tabs() const { return m_window->findChild<QTabWidget*>(); }
     QTableView* objectView() const { return tabs()->widget(0)->findChild<QTableView*>(); }
     AttributeHistoryViewer* historyViewer() const { return qobject_cast<AttributeHistoryViewer*>(tabs()->widget(3)); }
