@@ -7,10 +7,15 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
+#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace modeltest {
 namespace {
@@ -161,6 +166,30 @@ TEST_F(EntityTableCellsTest, EveryRowReadsOnItsBackgroundInItsKindsHue) {
         else
             EXPECT_NEAR(hue(text), hue(kindColor), 3) << text.name().toStdString();
     }
+}
+
+// The program's colour store meets a damaged settings file the first time a row is painted: a list variant
+// claiming 2^31-1 elements and a transparent colour. Run in a fresh process (the store is made once per
+// process); the rows paint in their default colours instead of the store aborting the program.
+TEST_F(EntityTableCellsTest, DamagedColourSettingsPaintTheFirstRowsInDefaultColours) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            const QString path = QSettings("ZEX Technologies", "zexTriadHlaVigil").fileName();
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write("[ObjectTypeColors]\nEntity=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n"
+                       "RadioTransmitter=transparent\n");
+            file.close();
+            publish(kPlatform, L"Tank1");
+            publish(kTransmitter, L"LostRadio", host("Nobody"));
+            settle();
+            const bool defaults = cell("Tank1", 0, Qt::ForegroundRole) == QVariant(QColor(100, 200, 255)) &&
+                                  cell("LostRadio", 0, Qt::ForegroundRole) == QVariant(QColor(200, 200, 255));
+            std::exit(defaults ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(EntityTableCellsTest, RemovedRecordsLookRemovedByKind) {
