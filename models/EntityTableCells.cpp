@@ -1,5 +1,6 @@
 // What the object table shows in each cell: header texts, cell texts by row kind and column, font and colours.
 #include "models/ColorConfiguration.h"
+#include "models/ReadableColor.h"
 #include "models/EntityTableModel.h"
 
 #include "records/AggregateData.h"
@@ -432,6 +433,11 @@ QVariant EntityTableModel::backgroundData(const EntityTableRow& row) const {
 
 QVariant EntityTableModel::foregroundData(const EntityTableRow& row) const {
     const RecordFrame* record = row.record();
-    if (!isEnvironmentLayer(row.kind) && record && record->removed) return QColor(128, 128, 128);
-    return ColorConfiguration::instance()->getObjectTypeColor(colorType(row.kind));
+    // The grey of removed rows reads on the dark table itself; on a row of its own background the kind's colour
+    // (or that grey) is moved in lightness until it reads there too.
+    const QColor color = !isEnvironmentLayer(row.kind) && record && record->removed
+                             ? QColor(140, 140, 140)
+                             : ColorConfiguration::instance()->getObjectTypeColor(colorType(row.kind));
+    const QVariant background = backgroundData(row);
+    return background.isValid() ? readableOn(color, background.value<QColor>()) : color;
 }

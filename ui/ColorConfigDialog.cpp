@@ -11,9 +11,13 @@
 
 namespace {
 
+// In ObjectType order.
 const char* const kObjectLabels[] = {
     "Entity:",       "Environment Process:", "Aggregate:",      "WFD Extended Attributes:",
-    "Mimic Object:", "Radio Transmitter:",   "Radio Receiver:", "METOC:"};
+    "Mimic Object:", "Radio Transmitter:",   "Radio Receiver:", "METOC:",
+    "Sensor:",       "Search Light:",        "Laser Light:"};
+constexpr int kObjectTypeCount = sizeof kObjectLabels / sizeof kObjectLabels[0];
+constexpr int kObjectRowsPerColumn = 6;
 const char* const kInteractionLabels[] = {"Weapon Fire:", "Munition Detonation:", "Radio Signal:", "Data:"};
 
 QString buttonStyle(const QColor& color) {
@@ -43,11 +47,14 @@ void ColorConfigDialog::setupUi() {
 
     auto* objectBox = new QGroupBox(QStringLiteral("Simulation Object Types"), this);
     auto* objectGrid = new QGridLayout(objectBox);
-    for (int i = 0; i < 8; ++i) {
+    // Two columns of label and button, so every kind fits the dialog.
+    for (int i = 0; i < kObjectTypeCount; ++i) {
         const auto type = static_cast<ColorConfiguration::ObjectType>(i);
-        objectGrid->addWidget(new QLabel(QString::fromLatin1(kObjectLabels[i]), objectBox), i, 0);
+        const int row = i % kObjectRowsPerColumn;
+        const int column = i / kObjectRowsPerColumn * 2;
+        objectGrid->addWidget(new QLabel(QString::fromLatin1(kObjectLabels[i]), objectBox), row, column);
         m_objectButtons[i] = createColorButton(m_configuration->getObjectTypeColor(type));
-        objectGrid->addWidget(m_objectButtons[i], i, 1);
+        objectGrid->addWidget(m_objectButtons[i], row, column + 1);
         connect(m_objectButtons[i], &QPushButton::clicked, this, [this, type] { openColorDialog(type); });
     }
     layout->addWidget(objectBox);
@@ -94,7 +101,7 @@ QPushButton* ColorConfigDialog::createColorButton(const QColor& color) {
 }
 
 void ColorConfigDialog::updateButtonColors() {
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < kObjectTypeCount; ++i)
         m_objectButtons[i]->setStyleSheet(
             buttonStyle(m_configuration->getObjectTypeColor(static_cast<ColorConfiguration::ObjectType>(i))));
     for (int i = 0; i < 4; ++i)

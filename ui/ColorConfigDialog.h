@@ -26,7 +26,7 @@ private:
     void updateButtonColors();
 
     ColorConfiguration* m_configuration;
-    // Object types Entity to METOC; sensors and lights have no button and keep their stored colour.
-    QPushButton* m_objectButtons[8] = {};
+    // One per object type, in ObjectType order.
+    QPushButton* m_objectButtons[11] = {};
     QPushButton* m_interactionButtons[4] = {};
 };

@@ -56,7 +56,7 @@ TEST_F(ColorConfigurationTest, FirstStartGivesTheDefaultsAndWritesNothing) {
     EXPECT_TRUE(settings()->allKeys().isEmpty());
 }
 
-// Also the types without a button in the dialog are stored, loaded and reset.
+// Every type is stored, loaded and reset, the sensor among them.
 TEST_F(ColorConfigurationTest, ChangedColoursRoundTripThroughTheSettings) {
     {
         ColorConfiguration colors;

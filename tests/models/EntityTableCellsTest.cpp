@@ -7,12 +7,26 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace modeltest {
 namespace {
 
 constexpr std::int64_t kStart = 1700000000LL * kTicksPerSecond;
+
+// Relative luminance of a colour as the web accessibility guidelines define it.
+double luminance(const QColor& color) {
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
 
 class EntityTableCellsTest : public ModelTest {
 protected:
@@ -102,6 +116,82 @@ TEST_F(EntityTableCellsTest, CellsByKindColumnAndRole) {
     }
 }
 
+// Every row as painted on the dark table (its own background, or the table's base where it has none): the text
+// reaches a contrast of 4.5:1 and keeps the hue of its kind's colour (grey for removed rows).
+TEST_F(EntityTableCellsTest, EveryRowReadsOnItsBackgroundInItsKindsHue) {
+    const QColor darkBase(25, 25, 25);
+    const auto gone = publish(kPlatform, L"Gone");
+    const auto lost = publish(kTransmitter, L"LostRadio", host("Nobody"));
+    const auto ground = publish(kLand, L"Ground");
+    publish(kPlatform, L"Tank1");
+    publish(kTransmitter, L"RadioA", host("Tank1"));
+    publish(kReceiver, L"Ear", host("Tank1"));
+    publish(kSensor, L"Eye", host("Tank1"));
+    publish(kSearchLight, L"Beam", host("Tank1"));
+    publish(kLaserLight, L"Dot", host("Tank1"));
+    publish(kWfd, L"TankWfd", {{L"AssociatedObjectIdentifier", WireWriter().rawText("Tank1").data()}});
+    settle();
+    for (const auto instance : {gone, lost, ground}) m_publisher->deleteInstance(instance);
+    settle();
+    m_model->setSelectedInstanceName("Tank1");
+
+    const auto hue = [](const QColor& c) { return c.toHsl().hslHue(); };
+    const std::pair<const char*, ColorConfiguration::ObjectType> kinds[] = {
+        {"Platform", ColorConfiguration::Entity},
+        {"RadioTransmitter", ColorConfiguration::RadioTransmitter},
+        {"RadioReceiver", ColorConfiguration::RadioReceiver},
+        {"SensorFieldOfView", ColorConfiguration::SensorFieldOfView},
+        {"SearchLight", ColorConfiguration::SearchLight},
+        {"LaserLight", ColorConfiguration::LaserLight},
+        {"WfdExtendedAttributes", ColorConfiguration::WfdExtendedAttributes},
+    };
+    ASSERT_EQ(m_model->rowCount(), 10) << ::testing::PrintToString(rowNames());
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QString name = m_model->index(row, 0).data().toString();
+        const QString kindText = m_model->index(row, 1).data().toString();
+        SCOPED_TRACE(name.toStdString() + " / " + kindText.toStdString());
+        const QColor text = m_model->index(row, 0).data(Qt::ForegroundRole).value<QColor>();
+        const QVariant background = m_model->index(row, 0).data(Qt::BackgroundRole);
+        const QColor paintedOn = background.isValid() ? background.value<QColor>() : darkBase;
+        const double ratio = (std::max(luminance(text), luminance(paintedOn)) + 0.05) /
+                             (std::min(luminance(text), luminance(paintedOn)) + 0.05);
+        EXPECT_GE(ratio, 4.5) << text.name().toStdString() << " on " << paintedOn.name().toStdString();
+
+        QColor kindColor(0, 180, 180);  // the layers' METOC colour
+        for (const auto& kind : kinds)
+            if (kindText == kind.first) kindColor = ColorConfiguration::instance()->getObjectTypeColor(kind.second);
+        const bool grey = name.endsWith("[REMOVED]") && kindText != "LandSurface";
+        if (grey || hue(kindColor) < 0)
+            EXPECT_EQ(hue(text), -1) << text.name().toStdString();
+        else
+            EXPECT_NEAR(hue(text), hue(kindColor), 3) << text.name().toStdString();
+    }
+}
+
+// The program's colour store meets a damaged settings file the first time a row is painted: a list variant
+// claiming 2^31-1 elements and a transparent colour. Run in a fresh process (the store is made once per
+// process); the rows paint in their default colours instead of the store aborting the program.
+TEST_F(EntityTableCellsTest, DamagedColourSettingsPaintTheFirstRowsInDefaultColours) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            const QString path = QSettings("ZEX Technologies", "zexTriadHlaVigil").fileName();
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write("[ObjectTypeColors]\nEntity=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n"
+                       "RadioTransmitter=transparent\n");
+            file.close();
+            publish(kPlatform, L"Tank1");
+            publish(kTransmitter, L"LostRadio", host("Nobody"));
+            settle();
+            const bool defaults = cell("Tank1", 0, Qt::ForegroundRole) == QVariant(QColor(100, 200, 255)) &&
+                                  cell("LostRadio", 0, Qt::ForegroundRole) == QVariant(QColor(200, 200, 255));
+            std::exit(defaults ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(EntityTableCellsTest, RemovedRecordsLookRemovedByKind) {
     const auto tank = publish(kPlatform, L"Tank1");
     const auto radio = publish(kTransmitter, L"LostRadio", host("Nobody"));
@@ -113,7 +203,8 @@ TEST_F(EntityTableCellsTest, RemovedRecordsLookRemovedByKind) {
     const QString removedAt =
         QDateTime::fromSecsSinceEpoch(kStart / kTicksPerSecond + 30).toString("HH:mm:ss") + " (Removed)";
 
-    const QColor grey(128, 128, 128);
+    const QColor grey(140, 140, 140);
+    const QColor greyOnFaded(112, 112, 112);  // the same grey, dark enough to read on the faded bar
     const QColor faded(245, 245, 245);
     struct Case {
         const char* shows;
@@ -126,12 +217,13 @@ TEST_F(EntityTableCellsTest, RemovedRecordsLookRemovedByKind) {
         {"entity rates", "Tank1 [REMOVED]", kBytes, Qt::DisplayRole, "--"},
         {"entity updates", "Tank1 [REMOVED]", kUpdates, Qt::DisplayRole, "--"},
         {"entity removal time", "Tank1 [REMOVED]", kLastUpdate, Qt::DisplayRole, removedAt},
-        {"entity text grey", "Tank1 [REMOVED]", 0, Qt::ForegroundRole, grey},
+        {"entity text grey", "Tank1 [REMOVED]", 0, Qt::ForegroundRole, greyOnFaded},
         {"entity background faded", "Tank1 [REMOVED]", 0, Qt::BackgroundRole, faded},
         {"radio text grey", "LostRadio [REMOVED]", 0, Qt::ForegroundRole, grey},
         {"radio keeps the default background", "LostRadio [REMOVED]", 0, Qt::BackgroundRole, QVariant()},
         {"a removed radio still shows its rate", "LostRadio [REMOVED]", kUpdates, Qt::DisplayRole, "0.1"},
-        {"layer keeps its METOC colour", "Ground [REMOVED]", 0, Qt::ForegroundRole, QColor(0, 180, 180)},
+        {"layer keeps its METOC hue, darkened for the faded bar", "Ground [REMOVED]", 0, Qt::ForegroundRole,
+         QColor(0, 125, 125)},
         {"layer background faded", "Ground [REMOVED]", 0, Qt::BackgroundRole, faded},
     };
     for (const auto& c : cases) {

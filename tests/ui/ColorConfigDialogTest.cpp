@@ -82,6 +82,8 @@ TEST_F(ColorConfigDialogTest, TitleSizeGroupsAndButtons) {
         {"Aggregate:", "#ffc864"},      {"WFD Extended Attributes:", "#ffffff"},
         {"Mimic Object:", "#ffffff"},   {"Radio Transmitter:", "#c8c8ff"},
         {"Radio Receiver:", "#b4dcff"}, {"METOC:", "#00b4b4"},
+        {"Sensor:", "#ffff00"},         {"Search Light:", "#ffc800"},
+        {"Laser Light:", "#ff00ff"},
         {"Weapon Fire:", "#ff6464"},    {"Munition Detonation:", "#ff9632"},
         {"Radio Signal:", "#64c8ff"},   {"Data:", "#c864ff"},
     };
