@@ -35,8 +35,24 @@ std::int64_t ageCutoff(std::int64_t now, double maxAgeSeconds)
     return cutoff;
 }
 
-// Drops the samples older than start. Samples arrive in time order, so they leave from the front; only a clock
-// that stepped back leaves an older sample behind a newer one, and it goes once it reaches the front.
+// Adds a sample taken now. The samples stay in time order, so the old ones are always at the front: after the
+// clock stepped back, a sample goes before those taken at the later times the clock showed until then.
+template <typename Samples>
+void addSample(Samples& history, const UpdateSample& sample)
+{
+    if (history.empty() || history.back().time <= sample.time) {
+        history.push_back(sample);
+        return;
+    }
+    std::size_t at = history.size();
+    while (at > 0 && history[at - 1].time > sample.time)
+        --at;
+    auto position = history.begin();
+    std::advance(position, at);
+    history.insert(position, 1, sample);
+}
+
+// Drops the samples older than start; in time order they are at the front.
 template <typename Samples>
 void dropSamplesBefore(Samples& history, std::int64_t start)
 {
@@ -90,6 +106,19 @@ void AttributeHistoryTracker::recordAttributeChange(const std::string& attribute
                                                     const std::string& newValue, std::uint64_t handleHash,
                                                     std::uint64_t byteCount, bool force)
 {
+    // A change is judged on the texts kept: two long values that differ only past the cut keep equal texts and
+    // are no change.
+    if (oldValue.size() > kMaxTextBytes || newValue.size() > kMaxTextBytes)
+        recordKeptTexts(attributeName, objectTypeName, historyText(oldValue), historyText(newValue), handleHash,
+                        byteCount, force);
+    else
+        recordKeptTexts(attributeName, objectTypeName, oldValue, newValue, handleHash, byteCount, force);
+}
+
+void AttributeHistoryTracker::recordKeptTexts(const std::string& attributeName, const std::string& objectTypeName,
+                                              std::string_view oldValue, std::string_view newValue,
+                                              std::uint64_t handleHash, std::uint64_t byteCount, bool force)
+{
     const bool changed = oldValue != newValue;
     if (!force && !changed)
         return;
@@ -98,13 +127,7 @@ void AttributeHistoryTracker::recordAttributeChange(const std::string& attribute
     if (index > kSeriesMask)
         return;
     invalidateCopies();
-    if (oldValue.size() > kMaxTextBytes || newValue.size() > kMaxTextBytes) {
-        const std::string oldText = historyText(oldValue);
-        const std::string newText = historyText(newValue);
-        append(Clock::nowTicks(), index, oldText, newText, byteCount, force, changed);
-    } else {
-        append(Clock::nowTicks(), index, oldValue, newValue, byteCount, force, changed);
-    }
+    append(Clock::nowTicks(), index, oldValue, newValue, byteCount, force, changed);
 
     // The new text just stored is the series' latest value.
     Series& series = series_[index];
@@ -524,9 +547,9 @@ UpdateSampleQueue::iterator UpdateSampleQueue::erase(const_iterator first, const
 
 UpdateSampleQueue::iterator UpdateSampleQueue::insert(const_iterator at, std::size_t count, const UpdateSample& sample)
 {
-    if (at.index_ == samples_.size()) {
+    if (at.index_ == samples_.size() || count == 1) {
         for (std::size_t i = 0; i < count; ++i)
-            samples_.push_back(sample);
+            samples_.insert(at.index_, sample);
         return const_iterator(this, at.index_);
     }
     std::vector<UpdateSample> all(begin(), end());
@@ -552,14 +575,14 @@ void UpdateSampleQueue::refill(const std::vector<UpdateSample>& samples)
 void TenSecondWindowRule::recordUpdate(std::vector<UpdateSample>& history, std::uint64_t bytes)
 {
     const std::int64_t now = Clock::nowTicks();
-    history.push_back({now, bytes});
+    addSample(history, {now, bytes});
     dropSamplesBefore(history, windowStart(now, kWindowTicks));
 }
 
 template <typename Samples>
 void TenSecondWindowRule::recordUpdateAboveCount(Samples& history, std::uint64_t bytes, std::size_t maxSamples)
 {
-    history.push_back({Clock::nowTicks(), bytes});
+    addSample(history, {Clock::nowTicks(), bytes});
     if (history.size() > maxSamples)
         dropSamplesBefore(history, windowStart(Clock::nowTicks(), kWindowTicks));
 }
@@ -606,7 +629,7 @@ void SixtySecondSpanRule::recordUpdate(std::vector<UpdateSample>& history, std::
 {
     const std::int64_t now = Clock::nowTicks();
     lastUpdateTime = now;
-    history.push_back({now, bytes});
+    addSample(history, {now, bytes});
     if (history.size() > kMaxSamples)
         history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(kMaxSamples));
 }
@@ -659,7 +682,7 @@ void StoredRateRule::recordUpdate(std::vector<UpdateSample>& history, std::int64
 {
     const std::int64_t now = Clock::nowTicks();
     lastUpdateTime = now;
-    history.push_back({now, bytes});
+    addSample(history, {now, bytes});
     dropSamplesBefore(history, windowStart(now, kWindowTicks));
     // Every sample left is at or after the window's start.
     std::uint64_t sum = 0;

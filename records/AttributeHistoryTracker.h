@@ -86,7 +86,8 @@ public:
     // Object type shown in the history.
     virtual std::string objectTypeName() const;
 
-    // Equal texts leave no trace unless force is set. Texts longer than kMaxTextBytes are cut (historyText).
+    // Equal texts leave no trace unless force is set. Texts longer than kMaxTextBytes are cut (historyText), and
+    // texts equal once cut are equal.
     void recordAttributeChange(const std::string& attributeName, const std::string& objectTypeName,
                                const std::string& oldValue, const std::string& newValue, std::uint64_t handleHash,
                                std::uint64_t byteCount, bool force);
@@ -171,6 +172,10 @@ private:
     static double meanInterval(std::uint64_t entries, const NameState& state);
     static AttributeStatistics statisticsOf(const std::string& attributeName, const NameState& state);
 
+    // recordAttributeChange with the texts as they are kept.
+    void recordKeptTexts(const std::string& attributeName, const std::string& objectTypeName,
+                         std::string_view oldValue, std::string_view newValue, std::uint64_t handleHash,
+                         std::uint64_t byteCount, bool force);
     std::uint32_t seriesFor(const std::string& attributeName, const std::string& objectTypeName,
                             std::uint64_t handleHash);
     NameState& stateOf(const Series& series) { return series_[series.nameOwner].name; }
@@ -247,8 +252,9 @@ void AttributeHistoryTracker::forEachHistoryEntry(Visit&& visit) const
 }
 
 // The three update-rate rules that the record kinds share. Each works on a record's updateHistory (and, where
-// the rule says so, its lastUpdateTime and stored rates) and reads the clock afresh in every call. Samples arrive
-// in time order, so the old ones leave from the front.
+// the rule says so, its lastUpdateTime and stored rates) and reads the clock afresh in every call. The samples are
+// kept in time order, so the old ones leave from the front: one taken after the clock stepped back goes before
+// those stamped with the later times the clock showed until then.
 // EntityData keeps its samples in a ring (UpdateSampleQueue): above 100 updates a second its window drops a
 // sample on every update, which a vector would pay for by moving the thousand others.
 using UpdateSamples = std::vector<UpdateSample>;

@@ -48,6 +48,15 @@ public:
         ++count_;
     }
 
+    // Puts entry at position at (up to size()), moving the entries from there one place on.
+    void insert(std::size_t at, const Entry& entry)
+    {
+        push_back(entry);
+        for (std::size_t i = count_ - 1; i > at; --i)
+            (*this)[i] = (*this)[i - 1];
+        (*this)[at] = entry;
+    }
+
     void dropFront(std::size_t count)
     {
         count = std::min(count, count_);

@@ -23,7 +23,16 @@ std::string EntityData::objectTypeName() const
 void EntityData::logAttributeChange(const std::string& attributeName, const std::string& oldValue,
                                     const std::string& newValue)
 {
-    changeLog.push_back(Clock::nowTicks(), attributeName, oldValue, newValue);
+    // The texts are kept as the history keeps them, and a change is judged on what is kept.
+    if (oldValue.size() > kMaxTextBytes || newValue.size() > kMaxTextBytes) {
+        const std::string oldText = historyText(oldValue);
+        const std::string newText = historyText(newValue);
+        if (oldText == newText)
+            return;
+        changeLog.push_back(Clock::nowTicks(), attributeName, oldText, newText);
+    } else {
+        changeLog.push_back(Clock::nowTicks(), attributeName, oldValue, newValue);
+    }
     while (changeLog.size() > kMaxChangeLog)
         changeLog.pop_front();
 }

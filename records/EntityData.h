@@ -97,7 +97,8 @@ struct EntityData : public StampedRecordFrame, public EnumerationMappingSlot
     // entities are cold by the time they update again.
     void prefetchForUpdate() const;
 
-    // Keeps the newest kMaxChangeLog changes.
+    // Keeps the newest kMaxChangeLog changes. Long texts are cut as the history cuts them (historyText); texts
+    // equal once cut are no change.
     void logAttributeChange(const std::string& attributeName, const std::string& oldValue,
                             const std::string& newValue);
 

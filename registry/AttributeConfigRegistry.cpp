@@ -217,11 +217,14 @@ bool AttributeConfigRegistry::applyConfiguredValue(EntityData& entity, const std
     const std::string& oldText = config.trackChanges ? shownBefore : kNotTracked;
     const auto after = [&] { shownAfter = config.getter ? config.getter(entity) : std::string(); };
 
-    // Spatial of algorithm Other is the algorithm octet alone: a valid value that changes nothing.
+    // Spatial of algorithm Other is the algorithm octet alone: a valid value that changes nothing, so the text
+    // after is the text before.
     if ((hlaAttributeName == "Spatial_Position" || hlaAttributeName == "Spatial_Velocity" ||
          hlaAttributeName == "Spatial_Orientation") &&
-        spatialCarriesNoState(value))
+        spatialCarriesNoState(value)) {
+        after();
         return true;
+    }
 
     // The two composite values are decoded aside and stored whole, so a value that fails to decode leaves
     // every field of the entity as it was.

@@ -111,6 +111,12 @@ TEST_F(SpatialWithoutStateTest, KeepsThePositionAndLogsNoFailure) {
     EXPECT_EQ(m_monitor->getEntityAttributeValue(*record, "Spatial_Velocity"), "X: 10.00, Y: -5.00, Z: 1.00");
     EXPECT_TRUE(m_log->linesStartingWith("Failed").empty());
     EXPECT_TRUE(m_log->contains("entityUpdated(Other)"));
+
+    // Nothing shown changed, so the history keeps only the move and its latest value is still the position.
+    const auto& history = record->getHistory();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].newValue, "X: 5242880.00, Y: -524288.00, Z: 100.00");
+    EXPECT_EQ(record->getLatestValues().at("Spatial_Position"), "X: 5242880.00, Y: -524288.00, Z: 100.00");
 }
 
 }  // namespace

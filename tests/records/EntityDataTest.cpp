@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +49,88 @@ TEST(EntityDataTest, ChangeLogKeepsTheNewestThousand)
     EXPECT_EQ(entity.changeLog.front().time, kStart + 2);
     EXPECT_EQ(entity.changeLog.back().newValue, "1001");
     EXPECT_EQ(entity.changeLog.back().attributeName, "Marking");
+}
+
+// The change log keeps a long text as the history does: its first few kilobytes, cut between characters, and
+// a note of its length.
+TEST(EntityDataTest, ChangeLogCutsLongTextsAsTheHistoryDoes)
+{
+    constexpr std::size_t kLimit = AttributeHistoryTracker::kMaxTextBytes;
+    const std::string euro = "\xE2\x82\xAC"; // three bytes
+    const struct
+    {
+        const char* what;
+        std::string oldValue;
+        std::string newValue;
+    } cases[] = {
+        {"a megabyte", "short", std::string(1 << 20, 'x')},
+        {"a character across the limit", std::string(kLimit - 1, 'a') + euro, "short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EntityData entity;
+        entity.logAttributeChange("Embedded Units", c.oldValue, c.newValue);
+        ASSERT_EQ(entity.changeLog.size(), 1u);
+        // Compared whole, not printed: the texts run to a megabyte.
+        EXPECT_TRUE(entity.changeLog.back().oldValue == AttributeHistoryTracker::historyText(c.oldValue));
+        EXPECT_TRUE(entity.changeLog.back().newValue == AttributeHistoryTracker::historyText(c.newValue));
+        EXPECT_LT(entity.changeLog.back().oldValue.size(), kLimit + 64);
+        EXPECT_LT(entity.changeLog.back().newValue.size(), kLimit + 64);
+    }
+}
+
+// Whether a value changed is judged on the texts kept, by the history and the change log alike: two long texts
+// that differ only past the cut keep equal texts, so neither view shows a change.
+TEST(EntityDataTest, HistoryAndChangeLogJudgeAChangeOnTheTextsTheyKeep)
+{
+    constexpr std::size_t kLimit = AttributeHistoryTracker::kMaxTextBytes;
+    const std::string before(kLimit + 1000, 'a');
+    std::string pastTheCut = before;
+    pastTheCut[kLimit + 500] = 'b';
+    std::string beforeTheCut = before;
+    beforeTheCut[kLimit - 500] = 'b';
+    const struct
+    {
+        const char* what;
+        std::string newValue;
+        std::size_t entries;
+    } cases[] = {
+        {"differing only past the cut", pastTheCut, 0},
+        {"differing in length past the cut", before + "b", 1},
+        {"differing before the cut", beforeTheCut, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EntityData entity;
+        entity.recordAttributeChange("EmbeddedUnitList", "Platform", before, c.newValue, 1, 10, false);
+        entity.logAttributeChange("Embedded Units", before, c.newValue);
+        ASSERT_EQ(entity.getHistory().size(), c.entries);
+        ASSERT_EQ(entity.changeLog.size(), c.entries);
+        if (c.entries == 0)
+            continue;
+        const HistoryEntry& entry = entity.getHistory()[0];
+        EXPECT_TRUE(entry.oldValue != entry.newValue);
+        EXPECT_TRUE(entity.changeLog[0].oldValue == entry.oldValue);
+        EXPECT_TRUE(entity.changeLog[0].newValue == entry.newValue);
+    }
+}
+
+// After the clock steps back, the samples taken since then grow old behind the ones taken before: every sample
+// older than the window goes, wherever it stands.
+TEST(EntityDataTest, UpdateSamplesOlderThanTheWindowGoAfterTheClockStepsBack)
+{
+    FrozenClock clock(kStart);
+    EntityData entity;
+    entity.recordUpdate(1);
+    clock.set(kStart - 3600 * kSecond);
+    entity.recordUpdate(2);
+    clock.advance(std::chrono::seconds(11));
+    entity.recordUpdate(3);
+    entity.pruneUpdateHistory();
+    std::vector<std::uint64_t> kept;
+    for (const UpdateSample& sample : entity.updateHistory)
+        kept.push_back(sample.bytes);
+    EXPECT_EQ(kept, (std::vector<std::uint64_t>{3, 1})) << "oldest first; the sample 11 s old is gone";
 }
 
 TEST(EntityDataTest, UpdateHistoryDropsOldSamplesOnlyPastAThousand)

@@ -159,3 +159,49 @@ TEST(StoredRateRuleTest, RecordUpdateStoresTheRatesOfTheLastTenSeconds)
     EXPECT_TRUE(history.empty());
     EXPECT_DOUBLE_EQ(updatesPerSecondValue, 0.1);
 }
+
+// A clock that steps back leaves samples from its future before the ones taken since; those grow old behind
+// them and go all the same, under every rule, and the stored rates count only the window.
+TEST(UpdateRateRulesTest, SamplesOlderThanTheWindowGoAfterTheClockStepsBack)
+{
+    struct Rule
+    {
+        const char* what;
+        std::int64_t window;
+        void (*record)(std::vector<UpdateSample>&, std::uint64_t);
+        void (*prune)(std::vector<UpdateSample>&);
+    };
+    static std::int64_t lastUpdateTime = 0;
+    static double updatesPerSecondValue = 0.0;
+    static double bytesPerSecondValue = 0.0;
+    const Rule rules[] = {
+        {"ten-second window", 10 * kSecond, &TenSecondWindowRule::recordUpdate,
+         &TenSecondWindowRule::pruneUpdateHistory<UpdateSamples>},
+        {"sixty-second span", 60 * kSecond,
+         [](std::vector<UpdateSample>& h, std::uint64_t b) { SixtySecondSpanRule::recordUpdate(h, lastUpdateTime, b); },
+         &SixtySecondSpanRule::pruneUpdateHistory},
+        {"stored rates",
+         10 * kSecond,
+         [](std::vector<UpdateSample>& h, std::uint64_t b) {
+             StoredRateRule::recordUpdate(h, lastUpdateTime, updatesPerSecondValue, bytesPerSecondValue, b);
+         },
+         &StoredRateRule::pruneUpdateHistory},
+    };
+    for (const Rule& rule : rules) {
+        SCOPED_TRACE(rule.what);
+        FrozenClock clock(kNow);
+        std::vector<UpdateSample> history;
+        rule.record(history, 1);
+        clock.set(kNow - 3600 * kSecond);
+        rule.record(history, 2);
+        clock.advance(Ticks(rule.window + 1));
+        rule.record(history, 3);
+        rule.prune(history);
+        std::vector<std::uint64_t> kept;
+        for (const UpdateSample& sample : history)
+            kept.push_back(sample.bytes);
+        EXPECT_EQ(kept, (std::vector<std::uint64_t>{3, 1})) << "oldest first";
+    }
+    EXPECT_DOUBLE_EQ(updatesPerSecondValue, 0.2);
+    EXPECT_DOUBLE_EQ(bytesPerSecondValue, 0.4);
+}
