@@ -70,7 +70,8 @@ bool EnumerationMapping::loadFile(const QString& filePath, const Selection* sele
                                   const char* openMessage, const char* errorMessage, bool addBuiltIns)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // As bytes: the XML reader decodes them (text mode would drop every 0x0D byte of a UTF-16 file).
+    if (!file.open(QIODevice::ReadOnly)) {
         qWarning() << openMessage << filePath;
         return false;
     }

@@ -19,14 +19,15 @@
 
 #include <QTimer>
 
-#include <chrono>
 
 namespace {
 
 constexpr std::int64_t kSweepPeriodTicks = 60 * kTicksPerSecond;
 constexpr std::int64_t kRemovalAgeTicks = 300 * kTicksPerSecond;
-// The share of each 100 ms tick that RTI callbacks may take on the GUI thread.
-constexpr std::chrono::milliseconds kCallbackBudget{50};
+// The pump's period while the RTI has nothing waiting, and the time one pass may give RTI callbacks on the GUI
+// thread before the event loop turns again.
+constexpr int kTickIntervalMs = 100;
+constexpr std::int64_t kPassBudgetTicks = 50 * kTicksPerSecond / 1000;
 
 // Erases the records removed more than kRemovalAgeTicks ago, logging each one.
 template <typename Record, typename Log>
@@ -53,7 +54,7 @@ void HlaFederate::startMessageProcessing()
     if (!m_connected || !m_joined)
         return;
     emit debugMessage("Starting HLA message processing...");
-    m_tickTimer->start(100);
+    m_tickTimer->start(kTickIntervalMs);
     emit debugMessage("Started receiving HLA messages");
 }
 
@@ -62,14 +63,29 @@ void HlaFederate::tick()
     if (!m_connected || !m_joined || !m_rtiAmbassador)
         return;
     try {
-        // One callback at a time against the tick's own deadline: under a flood of traffic an RTI may overrun the
-        // maximum given to evokeMultipleCallbacks by seconds, and the window must still turn every tick. What is
-        // left waits in the RTI's queue for the next tick.
-        const auto deadline = std::chrono::steady_clock::now() + kCallbackBudget;
+        // One callback at a time against the pass's own budget: under a flood of traffic an RTI may overrun the
+        // maximum given to evokeMultipleCallbacks by seconds, and the window must still turn. What is left waits
+        // in the RTI's queue. The budget is read on the record clock, so tests can give callbacks a cost; a clock
+        // set back counts as the budget spent.
+        const std::int64_t passStart = Clock::nowTicks();
+        bool backlog = false;
         while (m_rtiAmbassador->evokeCallback(0.0)) {
             // A callback may have ended the connection (connectionLost).
-            if (!m_connected || !m_joined || !m_rtiAmbassador || std::chrono::steady_clock::now() >= deadline)
+            if (!m_connected || !m_joined || !m_rtiAmbassador)
                 break;
+            const std::int64_t elapsed = Clock::nowTicks() - passStart;
+            if (elapsed >= kPassBudgetTicks || elapsed < 0) {
+                backlog = true;
+                break;
+            }
+        }
+        // While callbacks are left over, the next pass follows as soon as the event loop has turned (input,
+        // painting) rather than a whole period later: a backlog drains at the pace the monitor can take, and an
+        // RTI that gathers every arrived message at each evoke call (OpenRTI does) gathers fewer at a time.
+        if (m_tickTimer->isActive()) {
+            const int interval = backlog ? 0 : kTickIntervalMs;
+            if (m_tickTimer->interval() != interval)
+                m_tickTimer->setInterval(interval);
         }
 
         const std::int64_t now = Clock::nowTicks();

@@ -4,6 +4,7 @@
 
 #include <RTI/RTI1516.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -168,7 +169,8 @@ bool HlaFederate::createFederation()
 
         const QFileInfo primary(fromWide(m_fomFile));
         if (!isFile(primary)) {
-            emit errorOccurred(QString("Primary FOM file does not exist: %1").arg(fromWide(m_fomFile)));
+            emit errorOccurred(QString("Primary FOM file does not exist: %1 (searched in %2)")
+                                   .arg(fromWide(m_fomFile), QDir::toNativeSeparators(primary.absolutePath())));
             emit debugMessage("Please verify the FOM file path and ensure the file exists");
             return false;
         }

@@ -144,6 +144,8 @@ std::shared_ptr<TroposphereLayerData> HlaFederate::getOrCreateTroposphereLayer(
         record.classHandle = objectClass;
         record.typeName =
             objectClass == m_zexTroposphereLayerClassHandle ? "ZEX_TroposphereLayer" : "TroposphereLayer";
+        // The details pane, the history and its export read the class name.
+        record.className = record.typeName;
         record.removed = false;
     });
 }
@@ -155,6 +157,7 @@ std::shared_ptr<SubsurfaceLayerData> HlaFederate::getOrCreateSubsurfaceLayer(
         record.instanceHandle = instance;
         record.classHandle = objectClass;
         record.typeName = objectClass == m_zexSubsurfaceLayerClassHandle ? "ZEX_SubsurfaceLayer" : "SubsurfaceLayer";
+        record.className = record.typeName;
         record.removed = false;
     });
 }

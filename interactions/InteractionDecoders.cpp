@@ -5,6 +5,7 @@
 
 #include "decoding/ByteOrder.h"
 
+#include <algorithm>
 #include <iostream>
 
 using rti1516e::VariableLengthData;
@@ -110,24 +111,23 @@ bool decodeVariableDatumSet(const VariableLengthData& value, std::vector<Variabl
     for (std::uint32_t i = 0; i < count && remaining >= kVariableDatumHeadBytes; ++i) {
         const std::uint32_t datumId = zexbytes::loadBE32(cursor);
         const std::uint32_t bits = zexbytes::loadBE32(cursor + 4);
+        const std::uint32_t words = zexbytes::loadBE32(cursor + 8);
         cursor += kVariableDatumHeadBytes;
         remaining -= kVariableDatumHeadBytes;
+        // The value's own word count says where the next datum starts (a datum of 0 bits still carries one
+        // word); the last value may end without its padding. The bit length must fit in those words.
         // 64-bit: (bits + 7) / 8 in 32 bits wraps to 0 for lengths above 0xFFFFFFF8.
         const std::uint64_t length = (static_cast<std::uint64_t>(bits) + 7) / 8;
-        if (length > remaining)
+        const auto span = static_cast<std::size_t>(std::min<std::uint64_t>(std::uint64_t(words) * 8, remaining));
+        if (length > span)
             break;
         const auto byteLength = static_cast<std::size_t>(length);
         VariableDatum datum;
         datum.datumId = datumId;
         datum.datumLength = static_cast<std::uint32_t>(byteLength);
         datum.datumValue.assign(cursor, cursor + byteLength);
-        cursor += byteLength;
-        remaining -= byteLength;
-        const std::size_t padding = (8 - byteLength % 8) % 8;
-        if (padding <= remaining) {
-            cursor += padding;
-            remaining -= padding;
-        }
+        cursor += span;
+        remaining -= span;
         out.push_back(std::move(datum));
     }
     return true;

@@ -58,9 +58,10 @@ bool decodeThreeComponentParameter(const rti1516e::VariableLengthData& value, do
 // the value holds whole; a shorter tail is ignored. Appends; never fails.
 void decodeFixedDatums(const rti1516e::VariableLengthData& value, std::vector<FixedDatum>& out);
 // VariableDatumSet (HLAvariableArray of VariableDatumStruct): uint32 count and 4 padding bytes, then per datum
-// its uint32 ID, uint32 length in bits, the value array's uint32 count and 4 padding bytes, and the value
-// padded to a multiple of 8 bytes. Appends the datums whose bytes lie wholly in the value and stops quietly at
-// the first that does not. False only when the head is short: under 4 bytes, or a nonzero count without its
+// its uint32 ID, uint32 length in bits, the value array's uint32 count of 64-bit words and 4 padding bytes, and
+// the words (at least one, so a datum of 0 bits carries one word). Each datum spans its own words (the last may
+// lack its padding); its value is the bit length's bytes of them. Appends the datums whose bytes lie wholly in
+// the value and stops quietly at the first that does not, or whose bit length exceeds its words. False only when the head is short: under 4 bytes, or a nonzero count without its
 // 4 padding bytes.
 bool decodeVariableDatumSet(const rti1516e::VariableLengthData& value, std::vector<VariableDatum>& out);
 // AudioData: uint64 stream tag, uint32 encoding type, uint32 sample rate, uint16 data length, 2 skipped bytes,

@@ -1,7 +1,12 @@
 #include "models/ColorConfiguration.h"
 
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QVariant>
+
+#include <exception>
 
 namespace {
 
@@ -42,10 +47,99 @@ const InteractionTypeRow kInteractionTypes[] = {
 const char* const kObjectGroup = "ObjectTypeColors";
 const char* const kInteractionGroup = "InteractionTypeColors";
 
-// A stored value as a colour; a value that is no colour (or an invalid one) gives the fallback.
+// A stored value as a colour; a value that is no colour, an invalid one or a transparent one (its text would
+// not show) gives the fallback.
 QColor storedColor(const QVariant& value, const QColor& fallback) {
     QColor color = value.canConvert<QColor>() ? value.value<QColor>() : QColor();
-    return color.isValid() ? color : fallback;
+    return color.isValid() && color.alpha() > 0 ? color : fallback;
+}
+
+// The parts of a value as the settings file writes it: escapes undone, quotes dropped, split at unquoted commas.
+QStringList unescapedParts(const QString& raw) {
+    QStringList parts;
+    QString part;
+    bool quoted = false;
+    for (int i = 0; i < raw.size(); ++i) {
+        const QChar c = raw.at(i);
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            parts << part.trimmed();
+            part.clear();
+        } else if (c == '\\' && i + 1 < raw.size()) {
+            const QChar e = raw.at(++i);
+            const int base = e == 'x' ? 16 : (e >= '0' && e <= '7') ? 8 : 0;
+            if (base == 0) {
+                static const QString from = QStringLiteral("abfnrtv");
+                static const char to[] = "\a\b\f\n\r\t\v";
+                const int k = from.indexOf(e);
+                part += k >= 0 ? QChar::fromLatin1(to[k]) : e;
+                continue;
+            }
+            uint code = 0;
+            int j = base == 16 ? i + 1 : i;
+            for (; j < raw.size(); ++j) {
+                bool ok = false;
+                const uint digit = QString(raw.at(j)).toUInt(&ok, base);
+                if (!ok) break;
+                code = code * base + digit;
+            }
+            i = j - 1;
+            part += QChar(static_cast<ushort>(code & 0xFFFF));
+        } else {
+            part += c;
+        }
+    }
+    return parts << part.trimmed();
+}
+
+// Whether the settings' own reader may be given the value. It turns "@Variant(...)" into a value through a data
+// stream that trusts the sizes inside (a list claiming 2^31-1 elements throws std::bad_alloc; other types crash
+// outright), so the only such value let through is a whole colour: type 67, then spec, alpha, red, green,
+// blue and padding.
+bool isSafeStoredValue(const QString& raw) {
+    const QStringList parts = unescapedParts(raw);
+    const QString prefix = QStringLiteral("@Variant(");
+    bool anyVariant = false;
+    for (const QString& part : parts) anyVariant = anyVariant || part.startsWith(prefix);
+    if (!anyVariant) return true;
+    if (parts.size() != 1 || !parts.front().endsWith(')')) return false;
+    const QByteArray bytes = parts.front().mid(prefix.size(), parts.front().size() - prefix.size() - 1).toLatin1();
+    QDataStream stream(bytes);
+    quint32 type = 0;
+    stream >> type;
+    return bytes.size() == 15 && type == QMetaType::QColor;
+}
+
+// Drops from the settings file every line of the colour groups whose value the settings' reader must not see
+// (see isSafeStoredValue). True when the file needs nothing or was rewritten; false when it could not be.
+bool dropUnsafeStoredColors(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return true;
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    QByteArray kept;
+    bool inColorGroup = false, dropped = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        // A value may go on over the next line after a final backslash.
+        while (line.endsWith('\\') && i + 1 < lines.size()) line += '\n' + lines[++i];
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith('[')) {
+            inColorGroup = trimmed == QByteArray("[") + kObjectGroup + "]" ||
+                           trimmed == QByteArray("[") + kInteractionGroup + "]";
+        } else if (inColorGroup && trimmed.contains('=') &&
+                   !isSafeStoredValue(QString::fromLatin1(trimmed.mid(trimmed.indexOf('=') + 1)))) {
+            dropped = true;
+            continue;
+        }
+        kept += line;
+        if (i + 1 < lines.size()) kept += '\n';
+    }
+    if (!dropped) return true;
+    QSaveFile repaired(path);
+    return repaired.open(QIODevice::WriteOnly) && repaired.write(kept) == kept.size() && repaired.commit();
 }
 
 }  // namespace
@@ -60,7 +154,16 @@ ColorConfiguration::ColorConfiguration(QObject* parent)
       m_settings(
           new QSettings(QSettings::NativeFormat, QSettings::UserScope, "ZEX Technologies", "zexTriadHlaVigil", this)) {
     initializeDefaultColors();
-    loadColors();
+    // A damaged value is removed before the settings' reader parses its group; should that fail, the colour
+    // groups are not read at all and every colour keeps its default.
+    const bool readable = dropUnsafeStoredColors(m_settings->fileName());
+    m_settings->sync();
+    if (!readable) return;
+    try {
+        loadColors();
+    } catch (const std::exception&) {
+        initializeDefaultColors();
+    }
 }
 
 ColorConfiguration::~ColorConfiguration() = default;
@@ -119,7 +222,21 @@ void ColorConfiguration::saveColors() {
     for (auto it = m_interactionColors.cbegin(); it != m_interactionColors.cend(); ++it)
         m_settings->setValue(interactionTypeToString(it.key()), QVariant::fromValue(it.value()));
     m_settings->endGroup();
-    m_settings->sync();
+    bool synced = true;
+    try {
+        m_settings->sync();
+    } catch (const std::exception&) {
+        synced = false;
+    }
+    if (!synced || m_settings->status() != QSettings::NoError) {
+        const QString reason = QStringLiteral("The colours could not be saved to %1 (%2); they apply until the "
+                                              "program ends.")
+                                   .arg(m_settings->fileName(), m_settings->status() == QSettings::FormatError
+                                                                    ? QStringLiteral("the file is damaged")
+                                                                    : QStringLiteral("the file is not writable"));
+        qWarning("%s", qPrintable(reason));
+        emit saveFailed(reason);
+    }
 }
 
 QColor ColorConfiguration::defaultObjectTypeColor(ObjectType type) {

@@ -1,5 +1,6 @@
 // The display colour of every object type and interaction type, shared by the object and interaction tables.
-// Built-in defaults, overlaid by the user's settings; every change is saved at once and announced.
+// Built-in defaults, overlaid by the user's settings; every change is saved at once and announced. A stored
+// colour that cannot be read, or is transparent, keeps its default.
 #pragma once
 
 #include <QColor>
@@ -60,6 +61,8 @@ public:
 
 signals:
     void colorsChanged();
+    // A save that did not reach the settings file (it cannot be written), with a sentence for the operator.
+    void saveFailed(const QString& reason);
 
 private:
     void initializeDefaultColors();

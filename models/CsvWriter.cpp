@@ -44,21 +44,29 @@ QString line(const QStringList& cells) {
 }
 
 bool writeFile(const QString& path, const QString& text, QString* errorText) {
+    const auto fail = [errorText](const QString& what, const QString& reason) {
+        if (errorText) *errorText = what + ": " + reason;
+        return false;
+    };
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errorText) *errorText = file.errorString();
-        return false;
-    }
+    // An existing file the user may write, in a folder where no temporary file can be made, is written in place.
+    file.setDirectWriteFallback(true);
+    // Unbuffered, so that a write that runs out of room fails here with the system's reason (a buffered write
+    // fails only in commit, and without one).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail("Could not open the file for writing", file.errorString());
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        if (errorText) *errorText = file.errorString();
-        file.cancelWriting();
-        return false;
+    // A short write is tried again for the rest: the next attempt fails with the reason.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return fail("Could not write the file", reason);
+        }
+        written += count;
     }
-    if (!file.commit()) {
-        if (errorText) *errorText = file.errorString();
-        return false;
-    }
+    if (!file.commit()) return fail("Could not save the file", file.errorString());
     return true;
 }
 

@@ -19,7 +19,10 @@ QString quotedCell(const QString& text);
 QString line(const QStringList& cells);
 
 // Writes the text as UTF-8 through a temporary file that replaces path only once everything was written: a
-// failure leaves any earlier file untouched. Returns false with a reason in errorText when it failed.
+// failure leaves any earlier file untouched. Where no temporary file can be made beside an existing file that can
+// be written (a folder the user may not write), the file is written in place. Returns false when it failed, with
+// errorText saying which step failed and the system's reason ("Could not write the file: No space left on
+// device").
 bool writeFile(const QString& path, const QString& text, QString* errorText = nullptr);
 
 }  // namespace csv

@@ -1,6 +1,7 @@
 #include "models/EntityFilterProxyModel.h"
 
 #include "models/EntityTableModel.h"
+#include "models/InteractionTableModel.h"
 #include "records/RecordFrame.h"
 
 #include <QDebug>
@@ -135,6 +136,8 @@ QStringList InteractionFilterProxyModel::availableInteractionTypes() const
     QStringList types;
     const QAbstractItemModel* source = sourceModel();
     if (!source) return types;
+    // The interaction table keeps its set of classes as rows come and go; other tables are read row by row.
+    if (const auto* table = qobject_cast<const InteractionTableModel*>(source)) return table->interactionTypes();
     for (int row = 0; row < source->rowCount(); ++row) {
         const QString name = source->index(row, 0).data(Qt::DisplayRole).toString();
         if (!name.isEmpty() && !types.contains(name)) types << name;

@@ -47,7 +47,8 @@ public:
     ~InteractionFilterProxyModel() override;
 
     void setInteractionTypeFilter(const QString& interactionType);
-    // Distinct non-empty class names of the source rows, sorted case-sensitively.
+    // Distinct non-empty class names of the source rows, sorted case-sensitively (the interaction table's own
+    // kept set when that is the source).
     QStringList availableInteractionTypes() const;
 
 protected:

@@ -44,14 +44,10 @@ bool removedTooLongAgo(const RecordFrame& record, std::int64_t now) {
     return record.removed && now - record.removalTime >= kRemovalWindowTicks;
 }
 
-// The instance name of the object a record is attached to. Mimic objects carry no host attribute, so none is
-// ever attached to a host.
+// The instance name of the object a record is attached to. Mimic objects name no host instance: they stand
+// under the entity whose entity identifier they carry.
 const std::string& hostName(const WfdExtendedAttributesData& r) {
     return r.associatedObjectIdentifier;
-}
-const std::string& hostName(const MimicObjectData&) {
-    static const std::string none;
-    return none;
 }
 const std::string& hostName(const RadioTransmitterData& r) {
     return r.hostObjectIdentifier;
@@ -139,6 +135,16 @@ void EntityTableModel::rebuildRows() {
             m_rows.emplace_back(record, true);
         }
     };
+    const auto appendMimicChildren = [&](const EntityData& host) {
+        for (const auto& entry : m_federate->getMimicObjects()) {
+            const auto& record = entry.second;
+            if (removedTooLongAgo(*record, now)) continue;
+            record->pruneUpdateHistory();
+            if (host.entityIdentifier.empty() || record->entityIdentifier != host.entityIdentifier) continue;
+            if (cleared[slot(EntityRowKind::MimicObject)].count(record->instanceName)) continue;
+            m_rows.emplace_back(record, true);
+        }
+    };
     const auto appendWfdChildren = [&](const std::string& host, bool consultCleared) {
         for (const auto& entry : m_federate->getWfdExtendedAttributes()) {
             const auto& record = entry.second;
@@ -166,7 +172,7 @@ void EntityTableModel::rebuildRows() {
         if (!isSelected(entity->instanceName)) continue;
         const std::string& host = entity->instanceName;
         appendAttached(m_federate->getWfdExtendedAttributes(), EntityRowKind::WfdExtendedAttributes, host);
-        appendAttached(m_federate->getMimicObjects(), EntityRowKind::MimicObject, host);
+        appendMimicChildren(*entity);
         appendAttached(m_federate->getRadioTransmitters(), EntityRowKind::RadioTransmitter, host);
         appendAttached(m_federate->getRadioReceivers(), EntityRowKind::RadioReceiver, host);
         appendAttached(m_federate->getSensorFieldsOfView(), EntityRowKind::SensorFieldOfView, host);
@@ -206,6 +212,20 @@ void EntityTableModel::rebuildRows() {
     };
     appendUnhostedRadios(m_federate->getRadioTransmitters(), EntityRowKind::RadioTransmitter);
     appendUnhostedRadios(m_federate->getRadioReceivers(), EntityRowKind::RadioReceiver);
+
+    // Mimic objects whose entity is not listed stand at top level, so that every one can be reached.
+    std::unordered_set<std::string_view> listedEntityIdentifiers;
+    for (const auto& entity : entities)
+        if (!entity->entityIdentifier.empty()) listedEntityIdentifiers.insert(entity->entityIdentifier);
+    std::vector<std::shared_ptr<MimicObjectData>> mimics;
+    for (const auto& entry : m_federate->getMimicObjects()) {
+        const auto& record = entry.second;
+        record->pruneUpdateHistory();
+        if (listedEntityIdentifiers.count(record->entityIdentifier)) continue;
+        if (qualifies(*record, EntityRowKind::MimicObject)) mimics.push_back(record);
+    }
+    sortByName(mimics);
+    for (const auto& mimic : mimics) m_rows.emplace_back(mimic, false);
 
     const auto appendLayers = [&](const auto& store, EntityRowKind kind) {
         std::vector<typename std::decay_t<decltype(store)>::mapped_type> layers;
@@ -432,8 +452,7 @@ void EntityTableModel::sort(int column, Qt::SortOrder order) {
 }
 
 std::vector<int> EntityTableModel::sortRows() {
-    // Blocks: a top-level row and the child rows that follow it. Entity and environment process blocks are
-    // ordered by their host's value; the other blocks keep their order after them.
+    // Blocks: a top-level row and the child rows that follow it, ordered by the top-level row's value.
     struct Block {
         int first;
         int end;
@@ -445,9 +464,7 @@ std::vector<int> EntityTableModel::sortRows() {
         int end = i + 1;
         while (end < static_cast<int>(m_rows.size()) && m_rows[static_cast<std::size_t>(end)].childRow) ++end;
         const EntityTableRow& head = m_rows[static_cast<std::size_t>(i)];
-        const bool ordered =
-            head.record() && (head.kind == EntityRowKind::Entity || head.kind == EntityRowKind::EnvironmentProcess);
-        if (ordered)
+        if (head.record())
             sortable.push_back({i, end, sortValue(head, m_sortColumn)});
         else
             rest.push_back({i, end, QString()});
@@ -493,24 +510,16 @@ QString EntityTableModel::sortValue(const EntityTableRow& row, int column) const
     const SpecialColumn special = specialColumn(column);
     const RecordFrame* record = row.record();
     if (!record) return QString();
-    const auto lastUpdateSeconds = [record] {
+    if (column == 0) return QString::fromStdString(record->instanceName);
+    if (column == 1) return objectClassText(row);
+    if (special == SpecialColumn::LastUpdate) {
         const std::int64_t ticks = record->removed ? record->removalTime : record->lastUpdateTime;
         return QString::number(ticks / kTicksPerSecond);
-    };
-
-    if (row.kind == EntityRowKind::EnvironmentProcess) {
-        if (column == 0) return QString::fromStdString(record->instanceName);
-        if (special == SpecialColumn::LastUpdate) return lastUpdateSeconds();
-        if (special == SpecialColumn::None) return QString();
-        if (record->removed) return QStringLiteral("-1");
-        const LastSecondRates rates = lastSecondRates(row, Clock::nowTicks());
-        return QString::number(special == SpecialColumn::UpdatesPerSecond ? rates.updates : rates.bytes, 'g', 6);
     }
-    if (row.kind != EntityRowKind::Entity) return QString();
+    // The other kinds sort by what their cells show: rates are plain numbers there, attributes texts.
+    if (row.kind != EntityRowKind::Entity) return displayData(row, column).toString();
 
     EntityData& entity = *row.entity;
-    if (column == 0) return QString::fromStdString(entity.instanceName);
-    if (special == SpecialColumn::LastUpdate) return lastUpdateSeconds();
     if (special != SpecialColumn::None) {
         if (entity.removed) return QStringLiteral("-1");
         entity.pruneUpdateHistory();
@@ -518,8 +527,6 @@ QString EntityTableModel::sortValue(const EntityTableRow& row, int column) const
             special == SpecialColumn::UpdatesPerSecond ? entity.updatesPerSecond() : entity.bytesPerSecond();
         return QString::number(value, 'g', 6);
     }
-    if (column < kLeadingColumns) return QString();  // the class column sorts nothing
-
     const int attributeIndex = column - kLeadingColumns;
     const AttributeConfig* config = attributeIndex < static_cast<int>(m_displayedAttributes.size())
                                         ? m_displayedAttributes[static_cast<std::size_t>(attributeIndex)]

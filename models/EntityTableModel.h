@@ -1,5 +1,6 @@
 // The object table: every top-level object of the federate's fourteen stores as one flat row list, with the
-// objects attached to the selected host as indented child rows under it. Rebuilt from the stores once a second
+// objects attached to the selected host as indented child rows under it (a Mimic object under the entity of its
+// entity identifier; at top level when that entity is not listed). Rebuilt from the stores once a second
 // and after discoveries and removals; an attribute update repaints only its row.
 #pragma once
 
@@ -35,8 +36,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Orders the entity and environment process rows, each with the rows attached under it; the other rows
-    // follow in their rebuilt order. Remembered and applied again at every rebuild.
+    // Orders every top-level row by the column's value, each with the rows attached under it. Remembered and
+    // applied again at every rebuild.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     void rebuildRows();

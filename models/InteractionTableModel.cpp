@@ -100,17 +100,43 @@ InteractionTableModel::~InteractionTableModel() = default;
 void InteractionTableModel::addInteraction(std::shared_ptr<InteractionData> interaction)
 {
     if (!interaction) return;
+    const bool newType = countType(*interaction, +1);
     beginInsertRows(QModelIndex(), 0, 0);
     m_rows.insert(m_rows.begin(), std::move(interaction));
     endInsertRows();
     if (m_limitEnabled && rowCount() > m_maxRows) trimToMaxRows();
+    if (newType) emit interactionTypesChanged();
 }
 
 void InteractionTableModel::clear()
 {
+    const bool hadTypes = !m_rowsPerType.empty();
     beginResetModel();
     m_rows.clear();
+    m_rowsPerType.clear();
     endResetModel();
+    if (hadTypes) emit interactionTypesChanged();
+}
+
+bool InteractionTableModel::countType(const InteractionData& interaction, int change)
+{
+    const std::string& name = interaction.interactionClassName;
+    if (name.empty()) return false;
+    if (change > 0) return ++m_rowsPerType[name] == 1;
+    const auto it = m_rowsPerType.find(name);
+    if (it == m_rowsPerType.end() || --it->second > 0) return false;
+    m_rowsPerType.erase(it);
+    return true;
+}
+
+QStringList InteractionTableModel::interactionTypes() const
+{
+    QStringList types;
+    types.reserve(static_cast<int>(m_rowsPerType.size()));
+    for (const auto& entry : m_rowsPerType) types << QString::fromStdString(entry.first);
+    // The shown names' order (UTF-16), which may differ from the bytes' order outside ASCII.
+    types.sort(Qt::CaseSensitive);
+    return types;
 }
 
 std::shared_ptr<InteractionData> InteractionTableModel::getInteraction(int row) const
@@ -134,9 +160,12 @@ void InteractionTableModel::trimToMaxRows()
 {
     const int count = rowCount();
     if (count <= m_maxRows) return;
+    bool typeLeft = false;
+    for (auto row = m_rows.begin() + m_maxRows; row != m_rows.end(); ++row) typeLeft |= countType(**row, -1);
     beginRemoveRows(QModelIndex(), m_maxRows, count - 1);
     m_rows.erase(m_rows.begin() + m_maxRows, m_rows.end());
     endRemoveRows();
+    if (typeLeft) emit interactionTypesChanged();
 }
 
 int InteractionTableModel::rowCount(const QModelIndex& parent) const

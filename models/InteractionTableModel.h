@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QStringList>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,13 +37,23 @@ public:
     // The one-line summary of the "Content" column.
     static std::string getContentText(const InteractionData& interaction);
 
+    // The distinct non-empty class names of the rows, sorted case-sensitively; kept as rows arrive and leave.
+    QStringList interactionTypes() const;
+
+signals:
+    // The set of class names of the rows changed (a class arrived or its last row left).
+    void interactionTypesChanged();
+
 public slots:
     void cleanup();
 
 private:
     void trimToMaxRows();
+    // Counts a row's class in (+1) or out (-1); true when the class came or went.
+    bool countType(const InteractionData& interaction, int change);
 
     std::vector<std::shared_ptr<InteractionData>> m_rows;  // row 0 is the newest
+    std::map<std::string, int, std::less<>> m_rowsPerType;   // non-empty class names only
     QTimer* m_cleanupTimer = nullptr;
     int m_maxRows = 1000;
     bool m_limitEnabled = true;

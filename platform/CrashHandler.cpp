@@ -106,20 +106,38 @@ void addReportPath(Line& path) {
     path.add(".dmp");
 }
 
+// One line on standard error, so whoever started the program learns where the report went.
+void tellWhereTheReportWent(const Line& path, bool written) {
+    Line line;
+    line.add(written ? "Crash report written to " : "Crash report could not be written to ");
+    line.add(path.text);
+    line.add("\n");
+    writeAll(STDERR_FILENO, line.text, line.length);
+}
+
 void writeReport(int signalNumber, const siginfo_t* info) {
     if (!g_directoryReady) return;
     Line path;
     addReportPath(path);
     const int fd = ::open(path.text, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return;
+    if (fd < 0) {
+        tellWhereTheReportWent(path, false);
+        return;
+    }
 
     Line report;
     report.add("ZEX TRIAD HLA Vigil crash report\nSignal: ");
     report.addNumber(static_cast<unsigned>(signalNumber));
     report.add(" (");
     report.add(signalName(signalNumber));
-    report.add(")\nAddress: 0x");
-    report.addNumber(reinterpret_cast<unsigned long long>(info ? info->si_addr : nullptr), 16);
+    // A signal sent with kill or sigqueue carries the sender's process id where a fault carries its address.
+    if (info && (info->si_code == SI_USER || info->si_code == SI_QUEUE)) {
+        report.add(")\nSent by process ");
+        report.addNumber(static_cast<unsigned long long>(info->si_pid));
+    } else {
+        report.add(")\nAddress: 0x");
+        report.addNumber(reinterpret_cast<unsigned long long>(info ? info->si_addr : nullptr), 16);
+    }
     report.add("\nProcess: ");
     report.addNumber(static_cast<unsigned long long>(::getpid()));
     report.add("\nThread: ");
@@ -137,6 +155,7 @@ void writeReport(int signalNumber, const siginfo_t* info) {
     const int count = ::backtrace(frames, 64);
     ::backtrace_symbols_fd(frames, count, fd);
     ::close(fd);
+    tellWhereTheReportWent(path, true);
 }
 
 void onTerminate() {
@@ -218,6 +237,6 @@ QString installCrashHandler() {
     return directory;
 }
 
-void allocateConsole() {}
+bool allocateConsole() { return false; }
 
 }  // namespace platform

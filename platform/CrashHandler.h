@@ -20,8 +20,9 @@ QString crashReportPath(const QString& directory, const QString& localTimeStamp)
 // is ignored: the report is then simply not written). Returns the folder used.
 QString installCrashHandler();
 
-// The Windows build gives the GUI process a console; on Linux the standard streams already are one.
-void allocateConsole();
+// Gives the process a console where the platform does not: true when one was allocated. On Linux the standard
+// streams already are one, so nothing is done.
+bool allocateConsole();
 
 // The signal handler itself (installed by installCrashHandler; exposed so tests can name it).
 void crashHandler(int signalNumber, void* signalInfo, void* context);

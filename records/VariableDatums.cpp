@@ -31,9 +31,10 @@ bool readEntityIdentifierText(const std::uint8_t*& cursor, std::size_t& remainin
     return true;
 }
 
-// The published VariableDatumStruct: ID, bit length, the value's length in 64-bit words (the bit length
-// rounded up), 4 zero padding octets, then the words. The whole array must walk that way, datum after datum,
-// to its last byte; an older value whose payload happens to look like one such header fails further on.
+// The published VariableDatumStruct: ID, bit length, the value's length in 64-bit words (at least the bit
+// length rounded up; a datum of 0 bits still carries one word), 4 zero padding octets, then the words. The
+// whole array must walk that way, datum after datum, to its last byte; an older value whose payload happens to
+// look like one such header fails further on.
 bool isPublishedDatumArray(const std::uint8_t* data, std::size_t size)
 {
     std::size_t offset = 0;
@@ -42,9 +43,9 @@ bool isPublishedDatumArray(const std::uint8_t* data, std::size_t size)
         if (left < 16)
             return false;
         const std::uint8_t* datum = data + offset;
-        const std::uint64_t words = (std::uint64_t(zexbytes::loadBE32(datum + 4)) + 63) / 64;
-        if (zexbytes::loadBE32(datum + 8) != words || zexbytes::loadBE32(datum + 12) != 0 ||
-            words * 8 > left - 16)
+        const std::uint64_t needed = (std::uint64_t(zexbytes::loadBE32(datum + 4)) + 63) / 64;
+        const std::uint64_t words = zexbytes::loadBE32(datum + 8);
+        if (words < needed || zexbytes::loadBE32(datum + 12) != 0 || words * 8 > left - 16)
             return false;
         offset += 16 + static_cast<std::size_t>(words * 8);
     }
@@ -219,12 +220,13 @@ bool AggregateDecoder::decodeVariableDatums(const rti1516e::VariableLengthData& 
         // start the value right after the bit length.
         const bool published = isPublishedDatumArray(bytes.data, bytes.size);
         for (std::size_t i = 0; remaining >= 8; ++i) {
-            std::uint32_t id = 0, lengthBits = 0;
+            std::uint32_t id = 0, lengthBits = 0, words = 0;
             readUInt32BE(cursor, remaining, id);
             readUInt32BE(cursor, remaining, lengthBits);
             if (published) {
-                cursor += 8;
-                remaining -= 8;
+                readUInt32BE(cursor, remaining, words);
+                cursor += 4;
+                remaining -= 4;
             }
             report += "\n  [" + std::to_string(i) + "] ";
             if (mapping)
@@ -234,7 +236,8 @@ bool AggregateDecoder::decodeVariableDatums(const rti1516e::VariableLengthData& 
             report += ", Length: " + std::to_string(lengthBits) + " bits";
             // In 64 bits: a length near 2^32 bits must not wrap to a small payload.
             const std::uint64_t payload = (std::uint64_t(lengthBits) + 7) / 8;
-            const std::uint64_t padded = (payload + 7) / 8 * 8;
+            // A published value spans its own words (the walk above checked they hold the bit length).
+            const std::uint64_t padded = published ? std::uint64_t(words) * 8 : (payload + 7) / 8 * 8;
             if (remaining < padded) {
                 report += " (data truncated, expected " + std::to_string(padded) + " bytes, have " +
                           std::to_string(remaining) + ")";

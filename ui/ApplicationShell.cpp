@@ -1,5 +1,7 @@
 #include "ui/ApplicationShell.h"
 
+#include "platform/CrashHandler.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QStyleFactory>
@@ -16,6 +18,10 @@ bool parseUnreleasedVersions(const QStringList& arguments, std::ostream& out) {
         }
     }
     return unreleasedVersions;
+}
+
+void prepareConsole(std::ostream& out) {
+    if (platform::allocateConsole()) out << "Debug console allocated" << std::endl;
 }
 
 void setApplicationIdentity() {

@@ -16,6 +16,10 @@ namespace shell {
 // name; each such argument writes "Unreleased versions enabled" to out. Every other argument is ignored.
 bool parseUnreleasedVersions(const QStringList& arguments, std::ostream& out);
 
+// Gives the process a console where the platform needs one for its output, and says so on out only when one
+// was allocated: on Linux the standard streams already are one, so nothing is done and nothing is said.
+void prepareConsole(std::ostream& out);
+
 // Application name, version and organization.
 void setApplicationIdentity();
 

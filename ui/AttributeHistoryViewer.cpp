@@ -253,6 +253,11 @@ void AttributeHistoryViewer::updateHistoryTable() {
     const HistoryCounts counts = collectHistoryRows(*m_federate, currentFilter(), kMaxShownRows, rows);
     const std::size_t shown = rows.size();
     m_model->setRows(std::move(rows));
+    // Once, when the first rows show: later the operator's widths stay, and a rebuild measures nothing.
+    if (!m_columnsSized && m_model->rowCount() > 0) {
+        m_historyTable->resizeColumnsToContents();
+        m_columnsSized = true;
+    }
 
     if (picked) {
         const int row = m_model->findRow(*picked);
@@ -354,7 +359,7 @@ void AttributeHistoryViewer::exportHistory() {
     });
     QString error;
     if (!csv::writeFile(path, text, &error)) {
-        ask(QMessageBox::Warning, "Export Error", QString("Could not open file for writing: %1").arg(path));
+        ask(QMessageBox::Warning, "Export Error", QString("%1\nFile: %2").arg(error, path));
         return;
     }
     ask(QMessageBox::Information, "Export Complete",

@@ -98,4 +98,6 @@ private:
     QTimer* m_refreshTimer = nullptr;
     // Set while a rebuild puts the previous selection back, so that no object is requested again.
     bool m_restoringSelection = false;
+    // Set once the columns were sized to the first rows shown.
+    bool m_columnsSized = false;
 };

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,6 +29,11 @@ ColorConfigDialog::ColorConfigDialog(QWidget* parent)
     setFixedSize(650, 550);
     setupUi();
     updateButtonColors();
+    connect(m_configuration, &ColorConfiguration::saveFailed, this, [this](const QString& reason) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Colors Not Saved"), reason, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    });
 }
 
 ColorConfigDialog::~ColorConfigDialog() = default;

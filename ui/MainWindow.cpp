@@ -62,11 +62,13 @@ Widget* sized(Widget* widget, int pointSize) {
     return widget;
 }
 
-QTableView* makeTableView(QWidget* parent, bool stretchLastColumn) {
+// A sortable view sorts at a header click; it shows no arrow before one, as its rows start in the model's order.
+QTableView* makeTableView(QWidget* parent, bool stretchLastColumn, bool sortable = true) {
     auto* view = new QTableView(parent);
     view->setAlternatingRowColors(false);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSortingEnabled(true);
+    view->setSortingEnabled(sortable);
+    if (sortable) view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view->horizontalHeader()->setStretchLastSection(stretchLastColumn);
     return view;
 }
@@ -92,8 +94,6 @@ MainWindow::MainWindow(QWidget* parent, bool unreleasedVersions) : QMainWindow(p
     m_entityModel = std::make_unique<EntityTableModel>(m_federate, this);
     connect(m_entityModel.get(), &EntityTableModel::rowsAboutToBeRebuilt, this, &MainWindow::saveTableSelection);
     connect(m_entityModel.get(), &EntityTableModel::rowsRebuilt, this, &MainWindow::restoreTableSelection);
-    connect(m_entityModel.get(), &EntityTableModel::rowsRebuilt, this,
-            [this] { m_topLevelObjectCount = m_entityModel->topLevelObjectCount(); });
 
     m_interactionModel = std::make_unique<InteractionTableModel>(this);
     m_interactionProxyModel = new InteractionFilterProxyModel(this);
@@ -109,6 +109,20 @@ MainWindow::MainWindow(QWidget* parent, bool unreleasedVersions) : QMainWindow(p
     m_entityProxyModel = new EntityFilterProxyModel(this);
     m_entityProxyModel->setSourceModel(m_entityModel.get());
     m_entityTableView->setModel(m_entityProxyModel);
+    // The counts follow the rows the views show: every rebuild, clear, re-filter and arrival changes those.
+    connect(m_entityProxyModel, &QAbstractItemModel::modelReset, this, &MainWindow::queueObjectCount);
+    connect(m_entityProxyModel, &QAbstractItemModel::rowsInserted, this, &MainWindow::queueObjectCount);
+    connect(m_entityProxyModel, &QAbstractItemModel::rowsRemoved, this, &MainWindow::queueObjectCount);
+    connect(m_entityProxyModel, &QAbstractItemModel::layoutChanged, this, &MainWindow::queueObjectCount);
+    // The table's own signals, since a row the filter hides changes the total; the proxy, connected first, has
+    // filtered the row when they reach the window.
+    InteractionTableModel* interactions = m_interactionModel.get();
+    connect(interactions, &QAbstractItemModel::modelReset, this, &MainWindow::updateInteractionCount);
+    connect(interactions, &QAbstractItemModel::rowsInserted, this, &MainWindow::updateInteractionCount);
+    connect(interactions, &QAbstractItemModel::rowsRemoved, this, &MainWindow::updateInteractionCount);
+    connect(interactions, &QAbstractItemModel::layoutChanged, this, &MainWindow::updateInteractionCount);
+    connect(interactions, &InteractionTableModel::interactionTypesChanged, this,
+            &MainWindow::updateInteractionTypeFilter);
 
     const int columns = m_entityModel->columnCount();
     m_entityTableView->setColumnWidth(0, 300);
@@ -278,8 +292,10 @@ void MainWindow::setupUi()
     auto* horizontalSplitter = new QSplitter(Qt::Horizontal, m_contentSplitter);
     horizontalSplitter->addWidget(m_tabWidget);
     horizontalSplitter->addWidget(m_detailsGroup);
-    horizontalSplitter->setStretchFactor(0, 1);
+    // The details pane starts at a third of the window, wide enough for its titles and their underlines.
+    horizontalSplitter->setStretchFactor(0, 2);
     horizontalSplitter->setStretchFactor(1, 1);
+    horizontalSplitter->setSizes({2 * width() / 3, width() / 3});
 
     m_eventLogGroup = sized(new QGroupBox("Event Log"), 10);
     auto* logLayout = new QVBoxLayout(m_eventLogGroup);
@@ -400,7 +416,8 @@ QWidget* MainWindow::createNetworkStatsTab()
     connect(m_clearStatsButton, &QPushButton::clicked, this, &MainWindow::clearNetworkStats);
     connect(m_exportStatsButton, &QPushButton::clicked, this, &MainWindow::exportNetworkStatsToCsv);
 
-    m_networkStatsTableView = makeTableView(tab, false);
+    // The statistics stay in class-name order: their header does not sort.
+    m_networkStatsTableView = makeTableView(tab, false, false);
     layout->addWidget(m_networkStatsTableView);
 
     m_networkStatsTimer = new QTimer(this);
@@ -495,6 +512,9 @@ void MainWindow::updateFomModuleList(QListWidget* list, const QString& zexVersio
 {
     list->clear();
     for (const QString& module : getFomModulesForVersion(zexVersion)) list->addItem(module);
+    // Tall enough for every module without scrolling; the dialog grows with it.
+    if (list->count() > 0)
+        list->setMinimumHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth());
 }
 
 void MainWindow::markFederationNameEdited(const QString& text)
@@ -518,16 +538,45 @@ void MainWindow::updateFederationNameForVersion(const QString& zexVersion)
     if (m_dialogFomList) updateFomModuleList(m_dialogFomList, zexVersion);
 }
 
+namespace {
+
+// The message under a name field of the connection dialog, hidden until the name is refused.
+QLabel* addFieldMessage(QDialog& dialog, QVBoxLayout* layout, QLineEdit* field, const QString& objectName)
+{
+    auto* message = sized(new QLabel(&dialog), 9);
+    message->setObjectName(objectName);
+    message->setTextFormat(Qt::PlainText);
+    // Light red: above 4.5:1 against the dark window.
+    message->setStyleSheet("QLabel { color: #ff8080; }");
+    message->setVisible(false);
+    layout->addWidget(message);
+    QObject::connect(field, &QLineEdit::textEdited, message, &QWidget::hide);
+    return message;
+}
+
+// A name made only of blanks names nothing: refused with a message at its field.
+bool acceptName(QLineEdit* field, QLabel* message, const QString& what)
+{
+    if (!field->text().trimmed().isEmpty()) return true;
+    message->setText(QString("Enter a %1: it cannot be empty.").arg(what));
+    message->setVisible(true);
+    return false;
+}
+
+}  // namespace
+
 void MainWindow::showConnectionDialog()
 {
     QDialog dialog(this);
     dialog.setWindowTitle("Connect to HLA Federation");
-    dialog.setFixedSize(450, 400);
+    dialog.resize(450, 400);
     auto* layout = new QVBoxLayout(&dialog);
 
     layout->addWidget(sized(new QLabel("Federate Name:", &dialog), 10));
     auto* federateEdit = sized(new QLineEdit("ZEX TRIAD HLA Vigil", &dialog), 10);
+    federateEdit->setObjectName("federateEdit");
     layout->addWidget(federateEdit);
+    QLabel* federateMessage = addFieldMessage(dialog, layout, federateEdit, "federateNameMessage");
     layout->addWidget(sized(new QLabel("ZEX TRIAD Version:", &dialog), 10));
     auto* versionCombo = sized(new QComboBox(&dialog), 10);
     versionCombo->setObjectName("versionCombo");
@@ -541,15 +590,16 @@ void MainWindow::showConnectionDialog()
         new QLineEdit(m_federationNameEdited ? m_federationName : defaultFederationName(m_zexVersion), &dialog), 10);
     federationEdit->setObjectName("federationEdit");
     layout->addWidget(federationEdit);
+    QLabel* federationMessage = addFieldMessage(dialog, layout, federationEdit, "federationNameMessage");
     layout->addWidget(sized(new QLabel("FOM modules to be loaded:", &dialog), 10));
     auto* fomList = sized(new QListWidget(&dialog), 9);
     fomList->setObjectName("fomList");
-    fomList->setMaximumHeight(120);
     fomList->setSelectionMode(QAbstractItemView::NoSelection);
-    layout->addWidget(fomList);
-    layout->addStretch();
+    // The list takes the room the dialog gains.
+    layout->addWidget(fomList, 1);
     auto* buttons = new QHBoxLayout;
     auto* connectButton = sized(new QPushButton("Connect", &dialog), 10);
+    connectButton->setObjectName("dialogConnectButton");
     connectButton->setDefault(true);
     auto* cancelButton = sized(new QPushButton("Cancel", &dialog), 10);
     buttons->addStretch();
@@ -563,7 +613,17 @@ void MainWindow::showConnectionDialog()
     updateFomModuleList(fomList, m_zexVersion);
     connect(versionCombo, &QComboBox::currentTextChanged, this, &MainWindow::updateFederationNameForVersion);
     connect(federationEdit, &QLineEdit::textChanged, this, &MainWindow::markFederationNameEdited);
-    connect(connectButton, &QPushButton::clicked, &dialog, &QDialog::accept);
+    connect(connectButton, &QPushButton::clicked, &dialog, [&] {
+        // Both fields are checked, so that both messages show at once.
+        const bool federateNamed = acceptName(federateEdit, federateMessage, "federate name");
+        const bool federationNamed = acceptName(federationEdit, federationMessage, "federation name");
+        if (!federateNamed)
+            federateEdit->setFocus();
+        else if (!federationNamed)
+            federationEdit->setFocus();
+        else
+            dialog.accept();
+    });
     connect(cancelButton, &QPushButton::clicked, &dialog, &QDialog::reject);
 
     const int result = dialog.exec();
@@ -609,28 +669,38 @@ void MainWindow::showAboutDialog()
     box.exec();
 }
 
-void MainWindow::openDocument(const QString& relativePath, const QString& title, const QString& missingText)
+void MainWindow::openDocument(const QString& relativePath, const QString& title, const QString& missingText,
+                              const QString& documentName)
 {
     const QString path = QCoreApplication::applicationDirPath() + relativePath;
-    if (QFileInfo::exists(path)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!QFileInfo::exists(path)) {
+        QMessageBox::warning(this, title, missingText.arg(path), QMessageBox::Ok);
         return;
     }
-    QMessageBox::warning(this, title, missingText.arg(path), QMessageBox::Ok);
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
+    // No program of the desktop took the file (none installed, or no desktop at all): say where it is.
+    QMessageBox box(QMessageBox::Warning, QString("Cannot Open %1").arg(documentName),
+                    QString("No program could be started to show the %1.\n\nIt is at:\n%2")
+                        .arg(documentName.toLower(), path),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void MainWindow::showUserGuide()
 {
     openDocument("/docs/user_guide.html", "User Guide Not Found",
                  "User guide not found at:\n%1\n\nPlease ensure the documentation files are installed with the "
-                 "application.");
+                 "application.",
+                 "User Guide");
 }
 
 void MainWindow::showChangeLog()
 {
     openDocument("/docs/changelog.html", "Change Log Not Found",
                  "Change log not found at:\n%1\n\nPlease ensure the documentation files are installed with the "
-                 "application.");
+                 "application.",
+                 "Change Log");
 }
 
 void MainWindow::showColorConfigDialog()
@@ -659,16 +729,21 @@ void MainWindow::connectToFederation()
     logMessage("Attempting to connect to HLA federation...");
     m_progressBar->setValue(0);
     m_progressBar->setVisible(true);
+    m_statusShowsFailure = false;
     m_statusLabel->setText("Starting connection...");
 
     m_federate->m_federationName = m_federationName.toStdWString();
     m_federate->m_federateName = m_federateName.toStdWString();
     m_federate->m_fomVersion = m_zexVersion.toStdString();
 
+    // A step that failed after the RTI took the connection leaves it: the window then shows what is true, a
+    // disconnected monitor, and the status bar keeps the failure.
     const auto fail = [this](const char* message) {
         logMessage(message);
+        if (m_isConnected) m_federate->cleanup();
         m_progressBar->setVisible(false);
         m_statusLabel->setText("Connection failed");
+        m_statusShowsFailure = true;
     };
     if (!m_federate->initialize()) return fail("Failed to initialize HLA federate");
     if (!m_federate->createFederation()) return fail("Failed to create federation execution");
@@ -833,12 +908,8 @@ void MainWindow::showPendingErrors()
 
 void MainWindow::updateStatusBar()
 {
-    if (m_entityModel) {
-        const QString count = QString("Simulation Objects: %1").arg(m_topLevelObjectCount);
-        m_objectCountLabel->setText(count);
-        m_statusObjectCountLabel->setText(count);
-    }
-    if (m_interactionModel)
-        m_interactionCountLabel->setText(QString("Interactions: %1").arg(m_interactionModel->rowCount()));
-    m_statusLabel->setText(QString("Updated: %1").arg(QDateTime::currentDateTime().toString("hh:mm:ss")));
+    updateObjectCount();
+    updateInteractionCount();
+    if (!m_statusShowsFailure)
+        m_statusLabel->setText(QString("Updated: %1").arg(QDateTime::currentDateTime().toString("hh:mm:ss")));
 }

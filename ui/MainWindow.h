@@ -147,11 +147,16 @@ private:
     void addInteractionRow(const std::shared_ptr<InteractionData>& interaction, const QString& logLine,
                            const QString& className, std::uint32_t bytes);
     void showEntityContextMenu(const QPoint& position);
-    void execEntityContextMenu(int row, const QPoint& globalPosition);
+    void execEntityContextMenu(const QString& instanceName, const QPoint& globalPosition);
     void clearInteractions();
     void clearNetworkStats();
     void resetEntityFilters();
     void resetInteractionFilter();
+    // The count labels: "shown / total" while a filter is set. The object count is taken once the filter and
+    // the rows it filters have settled, in the event loop, so that a burst of row changes counts once.
+    void queueObjectCount();
+    void updateObjectCount();
+    void updateInteractionCount();
     void openHistoryFor(const QString& instanceName);
     // The file the operator picked in a save dialog; empty when cancelled. Tests answer it themselves.
     QString askSaveFileName(const QString& title, const QString& proposedName, const QString& filter);
@@ -159,7 +164,9 @@ private:
     void finishConnectStage1();
     void finishConnectStage2();
     void showPendingErrors();
-    void openDocument(const QString& relativePath, const QString& title, const QString& missingText);
+    // Opens a document of the Help menu with the desktop's program for it; says where it is when none can.
+    void openDocument(const QString& relativePath, const QString& title, const QString& missingText,
+                      const QString& documentName);
 
     HlaEvolvedFederate* m_federate = nullptr;
     std::unique_ptr<EntityTableModel> m_entityModel;
@@ -228,6 +235,9 @@ private:
     QTimer* m_networkStatsTimer = nullptr;
 
     bool m_isConnected = false;
+    // The status bar shows why the last connection attempt failed; the periodic refresh leaves it until the next
+    // attempt.
+    bool m_statusShowsFailure = false;
     bool m_continuousRefresh = false;
     bool m_filterUpdateInProgress = false;
     bool m_unreleasedVersions = false;
@@ -249,7 +259,7 @@ private:
 
     // The instance name of the object the details pane shows, kept so updates find it without a model look-up.
     QString m_shownInstanceName;
-    int m_topLevelObjectCount = 0;
+    bool m_objectCountQueued = false;
     // The object selected before a rebuild of the object table: kind (-1 none), instance name, attached row.
     struct SavedSelection
     {
@@ -257,8 +267,8 @@ private:
         QString instanceName;
         bool childRow = false;
     } m_savedSelection;
-    // The entries of the interaction-type combo box, rebuilt only when they change.
-    QStringList m_offeredInteractionTypes{"All"};  // taken at each rebuild of the object table
+    // The entries of the interaction-type combo box, rebuilt only when the set of classes changes.
+    QStringList m_offeredInteractionTypes{"All"};
     bool m_colorConnectionMade = false;
 
 public:

@@ -100,7 +100,9 @@ void MainWindow::onEntitySelectionChanged()
             const EntityTableRow chosen = m_entityModel->getRowEntry(source.row());
             const QString name = instanceNameOf(chosen);
             const QSignalBlocker blocker(selection);
-            m_entityModel->setSelectedInstanceName(name.toStdString());
+            // An attached row leaves its host the model's selected instance, so the host stays expanded and the
+            // row stays listed.
+            if (!chosen.childRow) m_entityModel->setSelectedInstanceName(name.toStdString());
             for (int row = 0; row < m_entityModel->rowCount(); ++row) {
                 const EntityTableRow entry = m_entityModel->getRowEntry(row);
                 if (entry.kind == chosen.kind && entry.record() && instanceNameOf(entry) == name) {
@@ -189,13 +191,8 @@ void MainWindow::onEntityFilterChanged()
         return;
     }
     m_entityTableView->selectionModel()->clear();
-    if (m_entityModel && m_objectCountLabel) {
-        const int total = m_entityModel->topLevelObjectCount();
-        const int visible = m_entityProxyModel->rowCount();
-        m_objectCountLabel->setText(name.isEmpty() && type == "All Object Types"
-                                        ? QString("Simulation Objects: %1").arg(total)
-                                        : QString("Simulation Objects: %1 / %2").arg(visible).arg(total));
-    }
+    // Queued behind the re-filter, which the proxy runs from the event loop.
+    queueObjectCount();
     m_filterUpdateInProgress = false;
 }
 
@@ -203,13 +200,44 @@ void MainWindow::onInteractionFilterChanged()
 {
     if (m_interactionProxyModel)
         m_interactionProxyModel->setInteractionTypeFilter(m_interactionTypeFilter->currentText());
-    if (m_interactionModel && m_interactionCountLabel) {
-        const int total = m_interactionModel->rowCount();
-        const int visible = m_interactionProxyModel->rowCount();
-        m_interactionCountLabel->setText(m_interactionTypeFilter->currentText() == "All"
-                                             ? QString("Interactions: %1").arg(total)
-                                             : QString("Interactions: %1 / %2").arg(visible).arg(total));
+    updateInteractionCount();
+}
+
+void MainWindow::queueObjectCount()
+{
+    if (m_objectCountQueued) return;
+    m_objectCountQueued = true;
+    QMetaObject::invokeMethod(this, [this] { updateObjectCount(); }, Qt::QueuedConnection);
+}
+
+void MainWindow::updateObjectCount()
+{
+    m_objectCountQueued = false;
+    if (!m_entityModel || !m_entityProxyModel || !m_objectCountLabel) return;
+    // Objects, not rows: the rows attached under the selected host are not counted.
+    const int total = m_entityModel->topLevelObjectCount();
+    QString text = QString("Simulation Objects: %1").arg(total);
+    if (m_entityProxyModel->objectTypeFilter() != "All Object Types" ||
+        !m_entityProxyModel->instanceNameFilter().isEmpty()) {
+        int shown = 0;
+        for (int row = 0; row < m_entityProxyModel->rowCount(); ++row) {
+            const QModelIndex source = m_entityProxyModel->mapToSource(m_entityProxyModel->index(row, 0));
+            if (!m_entityModel->getRowEntry(source.row()).childRow) ++shown;
+        }
+        text = QString("Simulation Objects: %1 / %2").arg(shown).arg(total);
     }
+    m_objectCountLabel->setText(text);
+    m_statusObjectCountLabel->setText(text);
+}
+
+void MainWindow::updateInteractionCount()
+{
+    if (!m_interactionModel || !m_interactionProxyModel || !m_interactionCountLabel) return;
+    const int total = m_interactionModel->rowCount();
+    const QString type = m_interactionTypeFilter->currentText();
+    m_interactionCountLabel->setText(
+        type == "All" ? QString("Interactions: %1").arg(total)
+                      : QString("Interactions: %1 / %2").arg(m_interactionProxyModel->rowCount()).arg(total));
 }
 
 void MainWindow::updateInteractionTypeFilter()
@@ -245,24 +273,21 @@ void MainWindow::showEntityContextMenu(const QPoint& position)
 {
     const QModelIndex index = m_entityTableView->indexAt(position);
     if (!index.isValid()) return;
+    // The selection below may rebuild the table and move every row: the object's name travels on, not its row.
+    const QString name = instanceNameOf(m_entityModel->getRowEntry(m_entityProxyModel->mapToSource(index).row()));
     QItemSelectionModel* selection = m_entityTableView->selectionModel();
     if (!selection->isRowSelected(index.row(), QModelIndex()))
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    // The selection may rebuild the table: only the row number travels on.
-    const int row = index.row();
     const QPoint global = m_entityTableView->viewport()->mapToGlobal(position);
-    QTimer::singleShot(10, this, [this, row, global] { execEntityContextMenu(row, global); });
+    QTimer::singleShot(10, this, [this, name, global] { execEntityContextMenu(name, global); });
 }
 
-void MainWindow::execEntityContextMenu(int row, const QPoint& globalPosition)
+void MainWindow::execEntityContextMenu(const QString& instanceName, const QPoint& globalPosition)
 {
     QMenu menu(this);
     QAction* history = menu.addAction("Show Attribute History");
     if (menu.exec(globalPosition) != history) return;
-    const QModelIndex source = m_entityProxyModel->mapToSource(m_entityProxyModel->index(row, 0));
-    if (!source.isValid() || source.row() >= m_entityModel->rowCount()) return;
-    const QString name = instanceNameOf(m_entityModel->getRowEntry(source.row()));
-    if (!name.isEmpty()) openHistoryFor(name);
+    if (!instanceName.isEmpty()) openHistoryFor(instanceName);
 }
 
 void MainWindow::showAttributeHistoryForSelected()
@@ -365,7 +390,7 @@ void MainWindow::exportLogToFile()
                          m_eventLog->toPlainText();
     QString error;
     if (!csv::writeFile(path, text, &error)) {
-        QMessageBox::warning(this, "Export Error", QString("Could not open file for writing:\n%1").arg(path));
+        QMessageBox::warning(this, "Export Error", QString("%1\nFile: %2").arg(error, path));
         return;
     }
     QMessageBox::information(this, "Export Complete", QString("Event log exported successfully to:\n%1").arg(path));
@@ -377,7 +402,7 @@ void MainWindow::exportNetworkStatsToCsv()
     if (path.isEmpty()) return;
     QString error;
     if (!m_networkStatsModel->exportToCsv(path, &error)) {
-        QMessageBox::warning(this, "Export Error", QString("Could not open file for writing: %1").arg(path));
+        QMessageBox::warning(this, "Export Error", QString("%1\nFile: %2").arg(error, path));
         return;
     }
     logMessage(QString("Network statistics exported to %1").arg(path));

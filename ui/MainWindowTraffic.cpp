@@ -86,18 +86,18 @@ void MainWindow::onRadioTransmitterUpdated(QString instanceName) { continuousRef
 void MainWindow::continuousRefresh(const QString& instanceName)
 {
     if (!m_continuousRefresh || !isObjectSelected(instanceName)) return;
-    updateEntityDetails();
+    // A filter change clears the selection but not the pane: its text stays until another object is selected.
+    if (!m_entityTableView->selectionModel()->selectedRows(0).isEmpty()) updateEntityDetails();
     if (m_tabWidget->currentIndex() == kInteractionsTab) updateInteractionDetails();
 }
 
 void MainWindow::addInteractionRow(const std::shared_ptr<InteractionData>& interaction, const QString& logLine,
                                    const QString& className, std::uint32_t bytes)
 {
+    // The count and the type list follow the model's own signals.
     if (m_interactionModel) {
         m_interactionModel->addInteraction(interaction);
-        updateInteractionTypeFilter();
         if (!logLine.isEmpty()) logMessage(logLine);
-        updateStatusBar();
     }
     if (m_networkStatsModel) m_networkStatsModel->recordInteraction(className, bytes);
 }

@@ -9,8 +9,7 @@
 
 int main(int argc, char* argv[]) {
     platform::installCrashHandler();
-    platform::allocateConsole();
-    std::cout << "Debug console allocated" << std::endl;
+    shell::prepareConsole(std::cout);
     qSetMessagePattern("[%{type}] %{message}");
 
     QApplication app(argc, argv);

@@ -47,6 +47,19 @@ const std::string kSisoEnums = enumFile(enumElement("29", "Country", row("225", 
                                         enumElement("250", "Environmental Process-Record Type",
                                                     row("256", "COMBIC State")));
 
+// The document in UTF-16 little-endian with its byte order mark, its declaration naming that encoding.
+std::string utf16Document(const std::string& enums)
+{
+    const QString text = QString::fromUtf8(("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<ebv>\n" + enums +
+                                            "</ebv>\n").c_str());
+    std::string bytes = "\xFF\xFE";
+    for (const QChar unit : text) {
+        bytes += static_cast<char>(unit.unicode() & 0xFF);
+        bytes += static_cast<char>(unit.unicode() >> 8);
+    }
+    return bytes;
+}
+
 } // namespace
 
 TEST(EnumerationMappingTest, LoadersReadTheirSelectedEnums)
@@ -71,6 +84,10 @@ TEST(EnumerationMappingTest, LoadersReadTheirSelectedEnums)
          {{Table::PartType, 1024, "Unknown Parts Type (1024)"},
           {Table::PartType, 1056, "Unknown Parts Type (1056)"},
           {Table::PartType, 1088, "Unknown Parts Type (1088)"}}},
+        {"a UTF-16 file is read as its bytes stand, a 0x0D byte (U+010D) included",
+         &EnumerationMapping::loadSisoEnumerations,
+         utf16Document(enumElement("29", "Country", row("208", "Sloven\u010Dina"))), true,
+         {{Table::Country, 208, "Sloven\u010Dina"}}},
         {"the later of two rows for one code wins", &EnumerationMapping::loadSisoEnumerations,
          enumFile(enumElement("29", "Country", row("1", "First") + row("1", "Second"))), true,
          {{Table::Country, 1, "Second"}}},

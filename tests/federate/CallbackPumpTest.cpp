@@ -1,4 +1,5 @@
-// The 100 ms pump: when it evokes callbacks, how it survives failures and a lost connection, and the sweep.
+// The pump: when it evokes callbacks, how long a pass lasts and when the next follows, how it survives failures
+// and a lost connection, and the sweep.
 #include "FederateTestSupport.h"
 
 #include "PublishingFederate.h"
@@ -92,6 +93,59 @@ TEST_F(PumpTest, StartsOnlyWhenJoinedAndRestartsWhenStartedAgain)
                                "debug: Starting HLA message processing...", "debug: Started receiving HLA messages"}));
 }
 
+// Tests of time freeze the clock here.
+constexpr std::int64_t kStart = 17'000'000'000'000'000; // 2023-11-14, in 100 ns ticks since 1970
+constexpr std::int64_t kSecond = kTicksPerSecond;
+
+// Callbacks that take time: each evoke by the federate under test moves the frozen clock on by the cost before it
+// delivers. A pass evokes until 50 ms are spent; while callbacks are left, the next pass is due as soon as the
+// event loop turns, and once the queue is empty the pump is back to its 100 ms period.
+struct PassBudgetCase
+{
+    const char* name;
+    int costMs;
+    int queued;
+    size_t firstPass; // discoveries the first pass delivers
+};
+// Parameterised tests show the case by its name.
+inline void PrintTo(const PassBudgetCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
+
+class PassBudgetTest : public PumpTest, public ::testing::WithParamInterface<PassBudgetCase>
+{
+};
+
+TEST_P(PassBudgetTest, APassEndsWhenItsBudgetIsSpentAndALeftoverQueueIsPumpedAgainAtOnce)
+{
+    FrozenClock clock(kStart);
+    join();
+    m_federate.subscribe(L"HLAobjectRoot.BaseEntity", {L"EntityIdentifier"});
+    PublishingFederate publisher(L"ZEX-TRIAD-2025");
+    m_federate.startMessageProcessing();
+    m_federate.tickOnce();
+    for (int i = 0; i < GetParam().queued; ++i)
+        publisher.registerInstance(L"BaseEntity", L"E" + std::to_wstring(i));
+    const Ticks cost = std::chrono::milliseconds(GetParam().costMs);
+    EmbeddedRtiTesting::failNextCallWith(L"evokeCallback", [&clock, cost] { clock.advance(cost); }, L"Vigil", -1);
+
+    m_federate.tickOnce();
+    EXPECT_EQ(m_federate.getEntities().size(), GetParam().firstPass);
+    EXPECT_EQ(m_federate.pumpInterval(), 0) << "callbacks are left";
+
+    const size_t queued = static_cast<size_t>(GetParam().queued);
+    for (int turn = 0; turn < 100 && m_federate.getEntities().size() < queued; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(m_federate.getEntities().size(), queued) << "passes run by the event loop drain the queue";
+    EXPECT_TRUE(m_federate.pumpRunning());
+    EXPECT_EQ(m_federate.pumpInterval(), 100) << "the queue is empty";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Costs, PassBudgetTest,
+    ::testing::Values(PassBudgetCase{"SevenMillisecondCallbacks", 7, 20, 8},
+                      PassBudgetCase{"TheLastCallbackEndsExactlyAtTheBudget", 10, 12, 5},
+                      PassBudgetCase{"OneCallbackLongerThanTheBudget", 80, 3, 1}),
+    [](const ::testing::TestParamInfo<PassBudgetCase>& info) { return std::string(info.param.name); });
+
 struct TickFailureCase
 {
     const char* name;
@@ -178,8 +232,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The sweep, with the clock frozen: records removed more than 300 s before a sweep go, once more than 60 s
 // have passed since the previous one.
-constexpr std::int64_t kStart = 17'000'000'000'000'000; // 2023-11-14, in 100 ns ticks since 1970
-constexpr std::int64_t kSecond = kTicksPerSecond;
 constexpr std::int64_t kSweepAt = kStart + 60 * kSecond + 1;
 
 struct SweepCase

@@ -248,7 +248,8 @@ TEST_F(ConnectionLifecycleTest, MissingPrimaryFomEndsBeforeAnyRtiCallOrModuleTes
                                "debug: Creating federation execution...",
                                "debug: Using FOM file: RPR_FOM_v2.0_1516-2010.xml",
                                "debug: Using RPR FOM v2.0 1516-2010 + NETN & ZEX FOM modules",
-                               "error: Primary FOM file does not exist: RPR_FOM_v2.0_1516-2010.xml",
+                               "error: Primary FOM file does not exist: RPR_FOM_v2.0_1516-2010.xml (searched in " +
+                                   QDir::toNativeSeparators(QDir::currentPath()).toStdString() + ")",
                                "debug: Please verify the FOM file path and ensure the file exists",
                            }));
     EXPECT_TRUE(operationLog().empty());

@@ -4,6 +4,9 @@
 
 #include "models/ColorConfiguration.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -102,6 +105,68 @@ TEST_F(ColorConfigurationTest, UnreadableStoredColourFallsBackToTheDefault) {
     EXPECT_EQ(colors.getObjectTypeColor(ColorConfiguration::Aggregate), QColor(255, 200, 100));
     EXPECT_EQ(colors.getObjectTypeColor(ColorConfiguration::METOC), QColor(0x10, 0x20, 0x30));
     EXPECT_EQ(colors.getInteractionTypeColor(ColorConfiguration::Data), QColor(200, 100, 255));
+}
+
+// A settings file as damage leaves it: variants whose element counts are absurd (the settings' reader would throw
+// std::bad_alloc or crash on them), transparent colours in each form, and readable colours beside them.
+TEST_F(ColorConfigurationTest, DamagedOrTransparentStoredColoursKeepTheirDefaultsAndTheFileStaysUsable) {
+    const QString path = settings()->fileName();
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nkept=1\n\n"
+                   "[ObjectTypeColors]\n"
+                   "Entity=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n"
+                   "RadioTransmitter=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n"
+                   "MimicObject=@Variant(\\0\\0\\0\\x47\\x7f\\xff\\xff\\xff)\n"
+                   "Aggregate=transparent\n"
+                   "LaserLight=#00ff0000\n"
+                   "SensorFieldOfView=@Variant(\\0\\0\\0\\x43\\x1\\0\\0\\xff\\xff\\0\\0\\0\\0\\0\\0)\n"
+                   "SearchLight=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\0\\0\\xff\\xff\\0\\0\\0\\0)\n"
+                   "METOC=#102030\n\n"
+                   "[InteractionTypeColors]\n"
+                   "Data=red, @Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n"
+                   "RadioSignal=#0000ff\n");
+    }
+    {
+        ColorConfiguration colors;
+        for (const auto type : {ColorConfiguration::Entity, ColorConfiguration::RadioTransmitter,
+                                ColorConfiguration::MimicObject, ColorConfiguration::Aggregate,
+                                ColorConfiguration::LaserLight, ColorConfiguration::SensorFieldOfView})
+            EXPECT_EQ(colors.getObjectTypeColor(type), ColorConfiguration::defaultObjectTypeColor(type)) << type;
+        EXPECT_EQ(colors.getObjectTypeColor(ColorConfiguration::SearchLight), QColor(0, 255, 0));
+        EXPECT_EQ(colors.getObjectTypeColor(ColorConfiguration::METOC), QColor(0x10, 0x20, 0x30));
+        EXPECT_EQ(colors.getInteractionTypeColor(ColorConfiguration::Data), QColor(200, 100, 255));
+        EXPECT_EQ(colors.getInteractionTypeColor(ColorConfiguration::RadioSignal), QColor(0, 0, 255));
+
+        QSignalSpy failed(&colors, &ColorConfiguration::saveFailed);
+        colors.setObjectTypeColor(ColorConfiguration::Entity, QColor(1, 2, 3));
+        EXPECT_EQ(failed.count(), 0);
+    }
+    ColorConfiguration reloaded;
+    EXPECT_EQ(reloaded.getObjectTypeColor(ColorConfiguration::Entity), QColor(1, 2, 3));
+    EXPECT_EQ(reloaded.getObjectTypeColor(ColorConfiguration::METOC), QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(settings()->value("kept").toInt(), 1);
+}
+
+// A folder that cannot be made (a file stands in its place): the colour applies, and the store says it was not
+// saved, naming the file.
+TEST_F(ColorConfigurationTest, AColourThatCannotBeSavedSaysSo) {
+    const QString blocker = m_dir.filePath("not-a-folder");
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker);
+    ColorConfiguration colors;
+    QSignalSpy failed(&colors, &ColorConfiguration::saveFailed);
+    colors.setObjectTypeColor(ColorConfiguration::LaserLight, QColor(1, 2, 3));
+    EXPECT_EQ(colors.getObjectTypeColor(ColorConfiguration::LaserLight), QColor(1, 2, 3));
+    ASSERT_EQ(failed.count(), 1);
+    const QString reason = failed.front().front().toString();
+    EXPECT_TRUE(reason.startsWith("The colours could not be saved to " + blocker + "/")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains("not writable")) << reason.toStdString();
 }
 
 TEST_F(ColorConfigurationTest, InteractionClassNamesMapToTheirType) {

@@ -1,9 +1,15 @@
 #include "models/CsvWriter.h"
 
+#include "FileAccessLimits.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -58,6 +64,50 @@ TEST(CsvWriterTest, AnUnwritablePathFailsAndWritesNothing) {
     EXPECT_FALSE(csv::writeFile(path, "a\n", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// One row per place a user saves an export to: where the file is, the room left on the disk, and what the
+// writer leaves there and says.
+TEST(CsvWriterTest, WritesWhereTheUserMayAndNamesTheReasonWhenItCannot) {
+    const QString text = QString(5000, 'x') + "\n";
+    struct Case {
+        const char* shows;
+        bool readOnlyFolder;
+        rlim_t room;  // bytes a file may grow to; RLIM_INFINITY for no limit
+        bool written;
+        QString error;
+    };
+    const Case cases[] = {
+        {"existing file in a folder the user cannot write: written in place", true, RLIM_INFINITY, true, ""},
+        {"disk full part-way: the earlier file stays, the reason is named", false, 1000, false,
+         "Could not write the file: File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        QTemporaryDir parent;
+        const ReadOnlyFolderWithWritableFile place(parent.path(), "out.csv", "earlier\n");
+        QString path = place.file();
+        if (!c.readOnlyFolder) {
+            path = parent.path() + "/out.csv";
+            QFile earlier(path);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier\n");
+        }
+        QString error;
+        bool written = false;
+        {
+            std::optional<OrdinaryUserFileAccess> user;
+            if (c.readOnlyFolder) user.emplace();
+            const FileSizeLimit limit(c.room);
+            written = csv::writeFile(path, text, &error);
+        }
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(error, c.error);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.written ? text.toUtf8() : QByteArray("earlier\n"));
+        EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"out.csv"});
+    }
 }
 
 }  // namespace

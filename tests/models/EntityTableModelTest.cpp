@@ -220,16 +220,15 @@ TEST_F(EntityTableModelTest, SortOrdersHostsWithTheirChildrenAndKeepsEveryRow) {
         for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
         return all;
     };
-    const Names others{"Platoon", "LostRadio", "Ground"};
+    const Names byClass = join({{"Platoon", "Weather", "Ground", "Jeep"}, tankBlock, {"LostRadio"}});
     const Case cases[] = {
-        {"names descending, the process among the entities", 0, Qt::DescendingOrder,
-         join({{"Weather"}, tankBlock, {"Jeep"}, others})},
-        {"markings ascending, the process's empty text first", 2, Qt::AscendingOrder,
-         join({{"Weather", "Jeep"}, tankBlock, others})},
-        {"a column out of range changes nothing", -1, Qt::AscendingOrder,
-         join({{"Weather", "Jeep"}, tankBlock, others})},
-        {"the column count changes nothing", m_model->columnCount(), Qt::DescendingOrder,
-         join({{"Weather", "Jeep"}, tankBlock, others})},
+        {"names descending, every top-level kind among the entities", 0, Qt::DescendingOrder,
+         join({{"Weather"}, tankBlock, {"Platoon", "LostRadio", "Jeep", "Ground"}})},
+        {"markings ascending as the cells show them, no value (--) first", 2, Qt::AscendingOrder,
+         join({{"Weather", "Platoon", "Ground", "LostRadio", "Jeep"}, tankBlock})},
+        {"classes ascending, equal classes in their previous order", 1, Qt::AscendingOrder, byClass},
+        {"a column out of range changes nothing", -1, Qt::AscendingOrder, byClass},
+        {"the column count changes nothing", m_model->columnCount(), Qt::DescendingOrder, byClass},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shows);
@@ -239,7 +238,7 @@ TEST_F(EntityTableModelTest, SortOrdersHostsWithTheirChildrenAndKeepsEveryRow) {
     }
     // The remembered sort is applied again by every rebuild.
     m_model->rebuildRows();
-    EXPECT_EQ(rowNames(), join({{"Weather", "Jeep"}, tankBlock, others}));
+    EXPECT_EQ(rowNames(), byClass);
 }
 
 TEST_F(EntityTableModelTest, InvalidSortColumnIsNotRemembered) {

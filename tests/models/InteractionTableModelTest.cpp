@@ -12,6 +12,8 @@
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace modeltest {
 namespace {
 
@@ -130,6 +132,47 @@ TEST_F(InteractionTableModelTest, ClearAndOutOfRangeRows)
     EXPECT_FALSE(m_model.index(0, 0).data(Qt::EditRole).isValid());
     EXPECT_EQ(m_model.headerData(3, Qt::Horizontal).toString(), "Time");
     EXPECT_FALSE(m_model.headerData(4, Qt::Horizontal).isValid());
+}
+
+// The set of classes follows the rows as they come and go, and is announced only when a class arrives or its
+// last row leaves (through the trim at 1,000 rows or a clear), not for every row.
+TEST_F(InteractionTableModelTest, ClassSetFollowsRowsInAndOut)
+{
+    QSignalSpy announced(&m_model, &InteractionTableModel::interactionTypesChanged);
+    struct Step {
+        const char* does;
+        std::function<void()> act;
+        QStringList types;
+        int announcements;
+    };
+    const Step steps[] = {
+        {"first row of a class", [&] { m_model.addInteraction(dataWithDatum(1, {})); }, {"Data"}, 1},
+        {"999 rows of a second class",
+         [&] {
+             for (int i = 0; i < 999; ++i) m_model.addInteraction(weaponFire(static_cast<std::uint16_t>(i), "T"));
+         },
+         {"Data", "WeaponFire"},
+         1},
+        {"the trim takes the last row of a class", [&] { m_model.addInteraction(weaponFire(999, "T")); },
+         {"WeaponFire"}, 1},
+        {"unnamed class",
+         [&] {
+             auto unnamed = weaponFire(1000, "T");
+             unnamed->interactionClassName.clear();
+             m_model.addInteraction(unnamed);
+         },
+         {"WeaponFire"},
+         0},
+        {"clear", [&] { m_model.clear(); }, {}, 1},
+        {"clear of an empty table", [&] { m_model.clear(); }, {}, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.does);
+        announced.clear();
+        step.act();
+        EXPECT_EQ(m_model.interactionTypes(), step.types);
+        EXPECT_EQ(announced.size(), step.announcements);
+    }
 }
 
 TEST_F(InteractionTableModelTest, SortingByEventPutsDataFirstAndMovesPersistentIndexes)

@@ -8,7 +8,11 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <stdexcept>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,12 +92,38 @@ TEST_F(CrashReportTest, ASegmentationFaultLeavesAReportAndEndsWithItsSignal) {
             platform::installCrashHandler();
             raise(SIGSEGV);
         },
-        ::testing::KilledBySignal(SIGSEGV), "");
+        ::testing::KilledBySignal(SIGSEGV),
+        ("^Crash report written to " + m_directory + "/zexTriadHlaVigil_crash_[0-9]{8}_[0-9]{6}\\.dmp\n$")
+            .toStdString());
     const QString report = onlyReport();
     EXPECT_TRUE(report.startsWith("ZEX TRIAD HLA Vigil crash report\nSignal: 11 (SIGSEGV)\nAddress: 0x"))
         << report.toStdString();
     EXPECT_TRUE(QRegularExpression("\nProcess: \\d+\nThread: \\d+\nBacktrace:\n.+").match(report).hasMatch())
         << report.toStdString();
+}
+
+// kill and sigqueue leave no faulting address: the report names the sender instead (here the process itself).
+TEST_F(CrashReportTest, ASignalSentByAProcessNamesTheSender) {
+    const std::function<void()> senders[] = {
+        [] { ::kill(::getpid(), SIGSEGV); },
+        [] { ::sigqueue(::getpid(), SIGSEGV, sigval{}); },
+    };
+    for (const auto& send : senders) {
+        QDir(m_directory).removeRecursively();
+        EXPECT_EXIT(
+            {
+                platform::installCrashHandler();
+                send();
+                ::pause();
+            },
+            ::testing::KilledBySignal(SIGSEGV), "Crash report written to ");
+        const QString report = onlyReport();
+        const auto process = QRegularExpression("\nProcess: (\\d+)\n").match(report);
+        ASSERT_TRUE(process.hasMatch()) << report.toStdString();
+        EXPECT_TRUE(report.contains("Signal: 11 (SIGSEGV)\nSent by process " + process.captured(1) + "\nProcess: "))
+            << report.toStdString();
+        EXPECT_FALSE(report.contains("Address:")) << report.toStdString();
+    }
 }
 
 TEST_F(CrashReportTest, AnUncaughtExceptionIsNamedInTheReport) {

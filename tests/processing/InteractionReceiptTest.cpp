@@ -5,7 +5,11 @@
 #include "interactions/InteractionData.h"
 #include "interactions/RadioSignalData.h"
 
+#include <QFile>
+#include <QXmlStreamReader>
+
 #include <functional>
+#include <map>
 
 using namespace processingtest;
 
@@ -148,6 +152,45 @@ protected:
 
     std::unique_ptr<InteractionRecorder> m_recorder;
 };
+
+// The data type of each ZEX_Sound parameter as the shipped module declares it, an enumeration replaced by its
+// representation: what a publisher that follows the module puts on the wire.
+std::map<std::string, std::string> declaredSoundParameterTypes()
+{
+    QFile file("ZEX-Physical-3_evolved.xml");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    std::map<std::string, std::string> parameters, representations;
+    std::vector<QString> path;
+    std::string className, memberName, enumerationName;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            path.push_back(xml.name().toString());
+        } else if (xml.isEndElement()) {
+            path.pop_back();
+        } else if (xml.isCharacters() && !xml.isWhitespace() && path.size() >= 2) {
+            const QString& tag = path.back();
+            const QString& parent = path[path.size() - 2];
+            const std::string text = xml.text().toString().trimmed().toStdString();
+            if (tag == "name" && parent == "interactionClass")
+                className = text;
+            else if (tag == "name" && parent == "parameter")
+                memberName = text;
+            else if (tag == "dataType" && parent == "parameter" && className == "ZEX_Sound")
+                parameters[memberName] = text;
+            else if (tag == "name" && parent == "enumeratedData")
+                enumerationName = text;
+            else if (tag == "representation" && parent == "enumeratedData")
+                representations[enumerationName] = text;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (auto& parameter : parameters)
+        if (representations.count(parameter.second))
+            parameter.second = representations[parameter.second];
+    return parameters;
+}
 
 struct ReceiptCase
 {
@@ -416,6 +459,35 @@ TEST_F(InteractionReceiptTest, EachClassArrivesAsItsSignalWithTheDecodedRecordAn
     }
 }
 
+// A publisher that encodes ZEX_Sound by the types our own module declares, in the federation made from the 2026
+// list, is understood: module and decoder agree on every parameter.
+TEST_F(InteractionReceiptTest, ZexSoundEncodedAsItsModuleDeclaresDecodes)
+{
+    const std::map<std::string, rti1516e::VariableLengthData> encodings = {
+        {"RTIobjectId", WireWriter().cString("Horn1").data()},
+        {"EntityTypeStruct", WireWriter().entityType(1, 1, 225, 1, 2, 3, 4).data()},
+        {"HLAinteger32BE", WireWriter().uint32BE(2).data()},
+        {"RelativePositionStruct", WireWriter().float32Vector3(1, 2, 3).data()},
+        {"WorldLocationStruct", WireWriter().worldLocation(10, 20, 30).data()},
+        {"HLAfloat32BE", WireWriter().float32BE(85.5f).data()},
+    };
+    PublishingFederate::Values values;
+    for (const auto& parameter : declaredSoundParameterTypes()) {
+        SCOPED_TRACE(parameter.first + ": " + parameter.second);
+        const auto encoding = encodings.find(parameter.second);
+        ASSERT_NE(encoding, encodings.end());
+        values[QString::fromStdString(parameter.first).toStdWString()] = encoding->second;
+    }
+    EXPECT_EQ(values.size(), 5u);
+    EXPECT_EQ(receive(L"ZEX_Sound", values),
+              (std::vector<std::string>{"zexSoundReceived", "log: Received ZEX_Sound interaction at location "
+                                                            "(10.000000, 20.000000, 30.000000) with 85.5 dB"}));
+    ASSERT_EQ(m_recorder->records().size(), 1u);
+    const auto& sound = dynamic_cast<const ZEX_SoundData&>(*m_recorder->records().front());
+    EXPECT_EQ(sound.soundType, (EntityType{1, 1, 225, 1, 2, 3, 4}));
+    EXPECT_EQ(sound.sourceObjectIdentifier, "Horn1");
+}
+
 TEST_F(InteractionReceiptTest, AValueItsReaderRefusesLeavesOnlyTheFailureLine)
 {
     struct FailureCase
@@ -521,6 +593,21 @@ TEST_F(InteractionReceiptTest, VariableDatumsKeepWhatLiesWhollyInTheValue)
          {{5, {0x51, 0x52}}}},
         {"a zero-length datum", {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true,
          {{9, {}}}},
+        {"a datum of 0 bits keeps its one word, and the datum after it its own head",
+         {0, 0, 0, 3, 0, 0, 0, 0,                                                                 //
+          0, 0, 0, 1, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 0, 'H', 'E', 'L', 'L', 'O', 0, 0, 0,    // "HELLO"
+          0, 0, 0x2A, 0xF8, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,         // 11000, 0 bits
+          0, 0, 0, 3, 0, 0, 0, 96, 0, 0, 0, 2, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, // 12 bytes
+          0, 0, 0, 0},
+         true,
+         {{1, {'H', 'E', 'L', 'L', 'O'}}, {11000, {}}, {3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}}},
+        {"a bit length beyond the datum's words ends the list",
+         {0, 0, 0, 2, 0, 0, 0, 0,                                                   //
+          0, 0, 0, 1, 0, 0, 0, 8, 0, 0, 0, 1, 0, 0, 0, 0, 0x11, 0, 0, 0, 0, 0, 0, 0, // ID 1, 8 bits
+          0, 0, 0, 2, 0, 0, 0, 72, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8,  // 72 bits in one word
+          9, 0, 0, 0, 0, 0, 0, 0},
+         true,
+         {{1, {0x11}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shows);

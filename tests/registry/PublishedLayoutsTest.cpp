@@ -188,6 +188,15 @@ std::vector<LayoutCase> layoutCases() {
          "000080E8 00000020 00000001 00000000 00000203 00000020 00000000 00000000",
          "Variable datums data (32 bytes):\n  [0] DatumID: 33000, Length: 32 bits\n        Appearance: 0x00000001"
          "\n  [1] DatumID: 515, Length: 32 bits\n        Formation Name: \"\""},
+        {"VariableDatumsZeroBitsStillCarryOneWord", datumsText,
+         // an appearance, a datum of 0 bits with its one word of zeros, then a formation name
+         "000080E8 00000020 00000001 00000000 0000006300000000"
+         "00002AF8 00000000 00000001 00000000 0000000000000000"
+         "00000203 00000028 00000001 00000000 5745444745000000",
+         "Variable datums data (72 bytes):\n  [0] DatumID: 33000, Length: 32 bits\n        Appearance: 0x00000063"
+         "\n  [1] DatumID: 11000, Length: 0 bits"
+         "\n  [2] DatumID: 515, Length: 40 bits\n        Formation Name: \"WEDGE\"",
+         "", ""},
         {"CallsignUnicodeString", callsignText, "00000005 0045 0041 0047 004C 00E9", "EAGL?", "4541474C4500", "EAGLE"},
         {"GeoReferencePointAlignedTo8", geoText, "00000001 00000000 404A400000000000 C011000000000000",
          "Point(52.5, -4.25)", "00000001 404A400000000000 C011000000000000", "Point(52.5, -4.25)"},

@@ -36,6 +36,12 @@ TEST(ApplicationShellTest, OnlyTheExactOptionsEnableUnreleasedVersions) {
     }
 }
 
+TEST(ApplicationShellTest, NoConsoleIsAnnouncedWhereNoneWasAllocated) {
+    std::ostringstream out;
+    shell::prepareConsole(out);
+    EXPECT_EQ(out.str(), "");
+}
+
 TEST(ApplicationShellTest, IdentityIsTheProgramsOwn) {
     shell::setApplicationIdentity();
     EXPECT_EQ(QApplication::applicationName(), "ZEX TRIAD HLA Vigil");

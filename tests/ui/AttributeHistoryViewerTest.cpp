@@ -6,6 +6,8 @@
 
 #include "models/AttributeHistoryModel.h"
 
+#include "FileAccessLimits.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegExp>
@@ -21,6 +24,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -274,31 +278,61 @@ TEST_F(AttributeHistoryViewerTest, ExportWritesEveryEntryWhateverTheFilterShows)
               "Attribute history exported successfully to:\n" + m_savePath + "\n\nRows exported: 7");
 }
 
-TEST_F(AttributeHistoryViewerTest, ExportThatIsCancelledOrCannotWriteLeavesNoFile) {
+// One row per outcome of an export: the place picked, the room left on the disk, the boxes shown and the files
+// the place holds afterwards.
+TEST_F(AttributeHistoryViewerTest, ExportSaysWhatBecameOfTheFileAndWhy) {
     publishFleet();
     QTemporaryDir dir;
+    const ReadOnlyFolderWithWritableFile readOnly(dir.path(), "history.csv", "earlier\n");
     struct Case {
         const char* shows;
         QString path;
+        rlim_t room;  // bytes a file may grow to
         std::vector<std::string> messages;  // "title: text"
+        QStringList files;  // in the folder of the path afterwards
     };
-    const QString unwritable = dir.filePath("missing folder/history.csv");
+    const QString missingFolder = dir.filePath("missing folder/history.csv");
+    const QString fresh = dir.filePath("history.csv");
     const Case cases[] = {
-        {"cancelled dialog", QString(), {}},
+        {"cancelled dialog", QString(), RLIM_INFINITY, {}, {}},
         {"folder that does not exist",
-         unwritable,
-         {"Export Error: Could not open file for writing: " + unwritable.toStdString()}},
+         missingFolder,
+         RLIM_INFINITY,
+         {"Export Error: Could not open the file for writing: No such file or directory\nFile: " +
+          missingFolder.toStdString()},
+         {}},
+        {"disk full part-way",
+         fresh,
+         100,
+         {"Export Error: Could not write the file: File too large\nFile: " + fresh.toStdString()},
+         {}},
+        {"existing file in a folder the user cannot write",
+         readOnly.file(),
+         RLIM_INFINITY,
+         {"Export Complete: Attribute history exported successfully to:\n" + readOnly.file().toStdString() +
+          "\n\nRows exported: 7"},
+         {"history.csv"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shows);
         m_messages.clear();
         m_savePath = c.path;
-        m_viewer->exportHistory();
+        {
+            std::optional<OrdinaryUserFileAccess> user;
+            if (c.path == readOnly.file()) user.emplace();
+            const FileSizeLimit limit(c.room);
+            m_viewer->exportHistory();
+        }
         std::vector<std::string> shown;
         for (const Message& m : m_messages) shown.push_back((m.title + ": " + m.text).toStdString());
         EXPECT_EQ(shown, c.messages);
-        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        if (!c.path.isEmpty()) {
+            EXPECT_EQ(QDir(QFileInfo(c.path).path()).entryList(QDir::Files), c.files);
+        }
     }
+    QFile replaced(readOnly.file());
+    ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(replaced.readAll().startsWith("Timestamp,Object Type,"));
     m_messages.clear();
     m_viewer->setFederate(nullptr);
     m_viewer->exportHistory();

@@ -12,16 +12,20 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 
 #include <functional>
+#include <tuple>
 #include <memory>
 
 namespace {
@@ -164,6 +168,80 @@ TEST_F(MainWindowTest, UnreleasedVersionsOfferTheFourthChoice)
     });
 }
 
+// A name of blanks names nothing: the dialog stays open with a message at each refused field and nothing
+// connects.
+TEST_F(MainWindowTest, ConnectionDialogRefusesBlankNamesAtTheirFields)
+{
+    struct Case {
+        const char* shows;
+        QString federate;
+        QString federation;
+        bool federateRefused;
+        bool federationRefused;
+    };
+    const Case cases[] = {
+        {"empty federate name", "", "Exercise North", true, false},
+        {"blank federation name", "Monitor", "   ", false, true},
+        {"both blank", " \t", "", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        SetUp();
+        withConnectionDialog([&](QDialog& dialog) {
+            auto* federate = dialog.findChild<QLineEdit*>("federateEdit");
+            auto* federation = dialog.findChild<QLineEdit*>("federationEdit");
+            ASSERT_TRUE(federate && federation);
+            federate->setText(c.federate);
+            federation->setText(c.federation);
+            dialog.findChild<QPushButton*>("dialogConnectButton")->click();
+            EXPECT_TRUE(dialog.isVisible());
+            dialog.layout()->activate();
+            const std::tuple<QLineEdit*, const char*, bool, const char*> fields[] = {
+                {federate, "federateNameMessage", c.federateRefused, "Enter a federate name: it cannot be empty."},
+                {federation, "federationNameMessage", c.federationRefused,
+                 "Enter a federation name: it cannot be empty."},
+            };
+            for (const auto& [field, messageName, refused, text] : fields) {
+                auto* message = dialog.findChild<QLabel*>(messageName);
+                ASSERT_NE(message, nullptr);
+                EXPECT_EQ(message->isVisibleTo(&dialog), refused) << messageName;
+                if (!refused) continue;
+                EXPECT_EQ(message->text(), text);
+                // Right under its field.
+                EXPECT_GE(message->geometry().top(), field->geometry().bottom());
+                EXPECT_LE(message->geometry().top(), field->geometry().bottom() + 12);
+            }
+            saveShot(dialog, "connection-dialog-refused");
+        });
+        EXPECT_TRUE(child<QPushButton>("connectButton")->isVisibleTo(m_window.get()));
+        EXPECT_EQ(child<QLabel>("connectionStatusLabel")->text(), "Disconnected");
+    }
+}
+
+// Every module of a version shows without scrolling, and the list takes the room the dialog gains.
+TEST_F(MainWindowTest, ConnectionDialogShowsEveryModuleAndGrowsTheListWithIt)
+{
+    m_unreleased = true;
+    SetUp();
+    withConnectionDialog([](QDialog& dialog) {
+        auto* combo = dialog.findChild<QComboBox*>("versionCombo");
+        auto* list = dialog.findChild<QListWidget*>("fomList");
+        ASSERT_TRUE(combo && list);
+        for (const char* version : {"2025", "2026"}) {
+            SCOPED_TRACE(version);
+            combo->setCurrentText(version);
+            QCoreApplication::processEvents();
+            ASSERT_GE(list->count(), 9);
+            EXPECT_LE(list->visualItemRect(list->item(list->count() - 1)).bottom(), list->viewport()->height());
+            EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+        }
+        const int listHeight = list->height();
+        dialog.resize(dialog.width(), dialog.height() + 200);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list->height(), listHeight + 200);
+    });
+}
+
 TEST_F(MainWindowTest, AboutBoxAndColourDialogOpenFromTheirMenus)
 {
     QString aboutText;
@@ -235,6 +313,41 @@ TEST_F(MainWindowTest, ConnectingThroughTheDialogJoinsAndClosingDisconnectsClean
 
     // Destroying a connected window resigns through the federate's destructor without reaching the window.
     m_window.reset();
+}
+
+// Started from a folder without the FOM modules, the connection fails after the RTI took it: the window then looks
+// disconnected, the status bar keeps the failure through its periodic refresh until the next attempt, and the error
+// names the folder searched.
+TEST_F(MainWindowTest, AFailedConnectionLooksDisconnectedAndKeepsItsFailureUntilTheNextAttempt)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(QDir::setCurrent(empty.path()));
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    const auto connectAs = [this](const QString& federation) {
+        withConnectionDialog([federation](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("federationEdit")->setText(federation);
+            dialog.accept();
+        });
+        QMetaObject::invokeMethod(m_window.get(), "updateStatusBar", Qt::DirectConnection);
+    };
+    connectAs("Window-Failed-Test");
+
+    saveShot(*m_window, "failed_connection");
+    EXPECT_EQ(child<QLabel>("connectionStatusLabel")->text().toStdString(), "Disconnected");
+    EXPECT_TRUE(child<QPushButton>("connectButton")->isVisibleTo(m_window.get()));
+    EXPECT_FALSE(child<QPushButton>("disconnectButton")->isVisibleTo(m_window.get()));
+    EXPECT_EQ(child<QLabel>("statusLabel")->text().toStdString(), "Connection failed");
+    EXPECT_EQ(logLines()
+                  .filter("ERROR: Primary FOM file does not exist: RPR_FOM_v2.0_1516-2010.xml (searched in " + folder +
+                          ")")
+                  .size(),
+              1);
+
+    ASSERT_TRUE(QDir::setCurrent(ZEX_BIN_DIR));
+    connectAs("Window-Failed-Test");
+    EXPECT_TRUE(child<QPushButton>("disconnectButton")->isVisibleTo(m_window.get()));
+    EXPECT_TRUE(child<QLabel>("statusLabel")->text().startsWith("Updated: "))
+        << child<QLabel>("statusLabel")->text().toStdString();
 }
 
 TEST_F(MainWindowTest, DisconnectWhileDisconnectedTouchesNothing)
@@ -326,6 +439,21 @@ TEST_F(MainWindowTest, DocumentsOpenThroughTheDesktopOrSayWhereTheyAreMissing)
                            "/changelog.html\n\nPlease ensure the documentation files are installed with the "
                            "application.");
     QDesktopServices::unsetUrlHandler("file");
+
+    // The offscreen platform has no desktop to open files with: the user is told where the document is.
+    boxTitle.clear();
+    boxText.clear();
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxTitle = box->windowTitle();
+            boxText = box->text();
+            box->accept();
+        }
+    });
+    QMetaObject::invokeMethod(m_window.get(), "showUserGuide", Qt::DirectConnection);
+    EXPECT_EQ(boxTitle, "Cannot Open User Guide");
+    EXPECT_EQ(boxText, "No program could be started to show the user guide.\n\nIt is at:\n" + docs +
+                           "/user_guide.html");
     QFile::remove(docs + "/user_guide.html");
 }
 

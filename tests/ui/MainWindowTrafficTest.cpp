@@ -17,14 +17,17 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -64,6 +67,38 @@ protected:
         QCoreApplication::processEvents();
         m_window->entityModel()->rebuildRows();
         m_window->flushEventLog();
+    }
+
+    // Runs the window's queued work (re-filters, then the counts taken after them).
+    void settle()
+    {
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    }
+
+    // Every label starting with the text (the tab's count and the status bar's).
+    QStringList labels(const char* text) const
+    {
+        QStringList found;
+        for (QLabel* l : m_window->findChildren<QLabel*>())
+            if (l->text().startsWith(text)) found << l->text();
+        return found;
+    }
+
+    template <typename Widget>
+    Widget* inTab(int tab, const std::function<bool(Widget*)>& matches) const
+    {
+        for (Widget* widget : m_window->findChild<QTabWidget*>()->widget(tab)->findChildren<Widget*>())
+            if (matches(widget)) return widget;
+        return nullptr;
+    }
+
+    // Saves a picture of the window for a person to look at, when ZEX_SCREENSHOT_DIR names a folder.
+    void saveShot(const QString& name)
+    {
+        if (!qEnvironmentVariableIsSet("ZEX_SCREENSHOT_DIR")) return;
+        m_window->show();
+        QCoreApplication::processEvents();
+        m_window->grab().save(qEnvironmentVariable("ZEX_SCREENSHOT_DIR") + "/" + name + ".png");
     }
 
     QString label(const char* text) const
@@ -151,6 +186,141 @@ TEST_F(MainWindowTrafficTest, ObjectsInteractionsAndStatisticsFollowTheFederatio
             m_window->grab().save(QString("%1/window-tab-%2.png").arg(folder).arg(tab));
         }
     }
+}
+
+// The counts read the rows a filter lets through once it has applied, as "shown / total" on both tabs; the
+// status bar's refresh every second keeps them, and the clear buttons are followed at once.
+TEST_F(MainWindowTrafficTest, CountsShowTheFilteredRowsOfTheTotalAndFollowTheClearButtons)
+{
+    const wchar_t* platform = L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform";
+    m_publisher->registerInstance(platform, L"Tank 1");
+    const auto tank2 = m_publisher->registerInstance(platform, L"Tank 2");
+    m_publisher->registerInstance(L"HLAobjectRoot.BaseEntity.AggregateEntity", L"1st Platoon");
+    const auto fire = [&] {
+        m_publisher->send(L"HLAinteractionRoot.WeaponFire",
+                          {{L"FiringObjectIdentifier", WireWriter().cString("Tank 1").data()}});
+    };
+    const auto data = [&] {
+        m_publisher->send(L"HLAinteractionRoot.Data",
+                          {{L"OriginatingEntity", WireWriter().entityIdentifier(1, 2, 3).data()},
+                           {L"ReceivingEntity", WireWriter().entityIdentifier(1, 2, 4).data()},
+                           {L"RequestIdentifier", WireWriter().uint32BE(5).data()}});
+    };
+    fire();
+    fire();
+    data();
+    deliver();
+
+    auto* name = inTab<QLineEdit>(0, [](QLineEdit* e) { return e->placeholderText() == "Instance Name..."; });
+    auto* exact = inTab<QCheckBox>(0, [](QCheckBox* b) { return b->text() == "Exact Match"; });
+    auto* types = inTab<QComboBox>(1, [](QComboBox*) { return true; });
+    const auto clearButton = [&](int tab, const char* text) {
+        return inTab<QPushButton>(tab, [text](QPushButton* b) { return b->text() == text; });
+    };
+    ASSERT_TRUE(name && exact && types && clearButton(0, "Clear All") && clearButton(0, "Clear Removed") &&
+                clearButton(1, "Clear All"));
+
+    struct Step {
+        const char* does;
+        std::function<void()> act;
+        QString objects;
+        QString interactions;
+    };
+    const Step steps[] = {
+        {"no filter", [] {}, "Simulation Objects: 3", "Interactions: 3"},
+        {"exact name",
+         [&] {
+             exact->setChecked(true);
+             name->setText("Tank 1");
+         },
+         "Simulation Objects: 1 / 3", "Interactions: 3"},
+        {"part of a name, right after",
+         [&] {
+             exact->setChecked(false);
+             name->setText("Tank");
+         },
+         "Simulation Objects: 2 / 3", "Interactions: 3"},
+        {"interaction type", [&] { types->setCurrentText("WeaponFire"); }, "Simulation Objects: 2 / 3",
+         "Interactions: 2 / 3"},
+        {"status bar refresh",
+         [&] { QMetaObject::invokeMethod(m_window.get(), "updateStatusBar", Qt::DirectConnection); },
+         "Simulation Objects: 2 / 3", "Interactions: 2 / 3"},
+        {"interaction of another type arrives",
+         [&] {
+             data();
+             deliver();
+         },
+         "Simulation Objects: 2 / 3", "Interactions: 2 / 4"},
+        {"filters cleared",
+         [&] {
+             name->clear();
+             types->setCurrentText("All");
+         },
+         "Simulation Objects: 3", "Interactions: 4"},
+        {"removed object cleared",
+         [&] {
+             m_publisher->deleteInstance(tank2);
+             deliver();
+             clearButton(0, "Clear Removed")->click();
+         },
+         "Simulation Objects: 2", "Interactions: 4"},
+        {"everything cleared",
+         [&] {
+             clearButton(0, "Clear All")->click();
+             clearButton(1, "Clear All")->click();
+         },
+         "Simulation Objects: 0", "Interactions: 0"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.does);
+        step.act();
+        settle();
+        EXPECT_EQ(labels("Simulation Objects:").join(" | ").toStdString(),
+                  (step.objects + " | " + step.objects).toStdString());
+        EXPECT_EQ(labels("Interactions:").join(" | ").toStdString(), step.interactions.toStdString());
+        if (step.objects.contains('/') && step.interactions.contains('/')) {
+            m_window->findChild<QTabWidget*>()->setCurrentIndex(0);
+            saveShot("counts-filtered-objects");
+            m_window->findChild<QTabWidget*>()->setCurrentIndex(1);
+            saveShot("counts-filtered-interactions");
+        }
+    }
+    // The type list lost the classes whose rows were cleared.
+    EXPECT_EQ(types->count(), 1);
+    EXPECT_EQ(types->currentText(), "All");
+}
+
+// The details pane starts at about a third of the window, and the history's columns are as wide as the texts
+// they first show.
+TEST_F(MainWindowTrafficTest, DetailsPaneAndHistoryColumnsFitTheirTexts)
+{
+    const auto water = m_publisher->registerInstance(
+        L"HLAobjectRoot.METOC_Root.EnvironmentCondition.Weather.WaterSurface.ZEX_WaterSurface",
+        L"North Sea surface of the northern exercise area");
+    m_publisher->update(water, {{L"Choppiness", WireWriter().float32BE(0.5f).data()}});
+    deliver();
+    m_window->show();
+    settle();
+
+    QWidget* details = nullptr;
+    for (QGroupBox* box : m_window->findChildren<QGroupBox*>())
+        if (box->title() == "Details") details = box;
+    ASSERT_NE(details, nullptr);
+    const double share = static_cast<double>(details->width()) / m_window->width();
+    EXPECT_GT(share, 0.30) << details->width();
+    EXPECT_LT(share, 0.37) << details->width();
+
+    auto* tabs = m_window->findChild<QTabWidget*>();
+    tabs->setCurrentIndex(3);
+    settle();
+    auto* history = tabs->widget(3)->findChild<QTableView*>();
+    ASSERT_GT(history->model()->rowCount(), 0);
+    // Every column but the last, which stretches to the table's edge.
+    const QAbstractItemView* view = history;  // the view's measure of a column's texts is public only there
+    for (int column = 0; column + 1 < history->model()->columnCount(); ++column)
+        EXPECT_GE(history->columnWidth(column), view->sizeHintForColumn(column))
+            << history->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+    saveShot("history-columns");
 }
 
 TEST_F(MainWindowTrafficTest, ClosingAConnectedWindowDisconnectsInOrder)
