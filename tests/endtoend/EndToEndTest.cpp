@@ -147,11 +147,13 @@ protected:
             copyFiles(publishedModules(), ".");
     }
 
+    // The published modules in the order a federation is made from them (the RPR FOM first).
     std::vector<std::wstring> publisherModules() const
     {
         std::vector<std::wstring> modules;
         if (m_published)
-            for (const QString& file : QDir(publishedModules()).entryList({"*.xml"}, QDir::Files))
+            for (const char* file : {"RPR_FOM_v2.0_1516-2010.xml", "NETN-BASE.xml", "NETN-Physical.xml",
+                                     "NETN-MRM.xml", "NETN-METOC.xml"})
                 modules.push_back((publishedModules() + "/" + file).toStdWString());
         return modules;
     }
