@@ -27,6 +27,8 @@ share=$(( total / ${#sources[@]} ))
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:halt_on_error=1"
+# The colour target starts Qt's offscreen platform plugin, whose allocations the suite's suppressions cover.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/tests/lsan.supp"
 
 workroot="$(mktemp -d)"
 trap 'rm -rf "$workroot"' EXIT
