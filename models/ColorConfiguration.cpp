@@ -111,8 +111,10 @@ bool isSafeStoredValue(const QString& raw) {
     return bytes.size() == 15 && type == QMetaType::QColor;
 }
 
-// Drops from the settings file every line of the colour groups whose value the settings' reader must not see
-// (see isSafeStoredValue). True when the file needs nothing or was rewritten; false when it could not be.
+// Drops from the settings file every line whose value the settings' reader must not see (see isSafeStoredValue),
+// in whatever group it stands: the reader is lenient about group headers ("[ObjectTypeColors" without its bracket
+// still opens that group), and the file holds nothing but colours. True when the file needs nothing or was
+// rewritten; false when it could not be.
 bool dropUnsafeStoredColors(const QString& path) {
     QFile file(path);
     if (!file.exists()) return true;
@@ -120,17 +122,14 @@ bool dropUnsafeStoredColors(const QString& path) {
     const QList<QByteArray> lines = file.readAll().split('\n');
     file.close();
     QByteArray kept;
-    bool inColorGroup = false, dropped = false;
+    bool dropped = false;
     for (int i = 0; i < lines.size(); ++i) {
         QByteArray line = lines[i];
         // A value may go on over the next line after a final backslash.
         while (line.endsWith('\\') && i + 1 < lines.size()) line += '\n' + lines[++i];
         const QByteArray trimmed = line.trimmed();
-        if (trimmed.startsWith('[')) {
-            inColorGroup = trimmed == QByteArray("[") + kObjectGroup + "]" ||
-                           trimmed == QByteArray("[") + kInteractionGroup + "]";
-        } else if (inColorGroup && trimmed.contains('=') &&
-                   !isSafeStoredValue(QString::fromLatin1(trimmed.mid(trimmed.indexOf('=') + 1)))) {
+        if (!trimmed.startsWith('[') && trimmed.contains('=') &&
+            !isSafeStoredValue(QString::fromLatin1(trimmed.mid(trimmed.indexOf('=') + 1)))) {
             dropped = true;
             continue;
         }
