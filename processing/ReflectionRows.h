@@ -6,6 +6,7 @@
 #include "decoding/NumberText.h"
 #include "federate/FederateText.h"
 #include "federate/HlaFederate.h"
+#include "records/HistoryTextBudget.h"
 #include "records/NameHash.h"
 
 #include <RTI/Handle.h>
@@ -186,10 +187,13 @@ inline QString classNameOr(const InstanceClassNames& classNames,
     return known == classNames.end() ? QString(fallback) : QString::fromStdString(known->second);
 }
 
-// The end of every block: the kind's updated signal, then entityUpdatedWithClass, both with the instance name.
+// The end of every block: the kind's updated signal, then entityUpdatedWithClass, both with the instance name;
+// before them, once, the line saying that the histories reached their memory budget.
 inline void announceUpdate(HlaFederate& federate, void (HlaFederate::*kindUpdated)(QString),
                            const std::string& instanceName, const QString& className)
 {
+    if (HistoryTextBudget::noticePending())
+        emit federate.debugMessage(QString::fromStdString(HistoryTextBudget::takeNotice()));
     const QString name = QString::fromStdString(instanceName);
     emit (federate.*kindUpdated)(name);
     emit federate.entityUpdatedWithClass(name, className);

@@ -81,7 +81,41 @@ std::size_t utf8CutLength(const std::string& text, std::size_t limit)
 
 AttributeHistoryTracker::AttributeHistoryTracker() = default;
 
-AttributeHistoryTracker::~AttributeHistoryTracker() = default;
+AttributeHistoryTracker::~AttributeHistoryTracker()
+{
+    if (budgetBytes_ > 0)
+        HistoryTextBudget::account(*this, budgetBytes_, 0);
+}
+
+AttributeHistoryTracker::AttributeHistoryTracker(const AttributeHistoryTracker& other)
+    : slots_(other.slots_),
+      series_(other.series_),
+      texts_(other.texts_),
+      frontSequence_(other.frontSequence_),
+      timeOrdered_(other.timeOrdered_),
+      seriesHint_(other.seriesHint_),
+      recordings_(other.recordings_),
+      retiredLatest_(other.retiredLatest_)
+{
+    noteTextBytes();
+}
+
+AttributeHistoryTracker& AttributeHistoryTracker::operator=(const AttributeHistoryTracker& other)
+{
+    if (this != &other) {
+        slots_ = other.slots_;
+        series_ = other.series_;
+        texts_ = other.texts_;
+        frontSequence_ = other.frontSequence_;
+        timeOrdered_ = other.timeOrdered_;
+        seriesHint_ = other.seriesHint_;
+        recordings_ = other.recordings_;
+        retiredLatest_ = other.retiredLatest_;
+        invalidateCopies();
+        noteTextBytes();
+    }
+    return *this;
+}
 
 std::string AttributeHistoryTracker::attributeName(std::size_t index) const
 {
@@ -138,6 +172,9 @@ void AttributeHistoryTracker::recordKeptTexts(const std::string& attributeName, 
 
     if (slots_.size() % kPruneEvery == 0)
         pruneHistory(kMaxEntries, kMaxAgeSeconds);
+    noteTextBytes();
+    if (HistoryTextBudget::over())
+        HistoryTextBudget::enforce();
 }
 
 void AttributeHistoryTracker::prefetchForChanges() const
@@ -341,6 +378,7 @@ void AttributeHistoryTracker::clearHistory()
     timeOrdered_ = true;
     recordings_ = 0;
     std::vector<std::string>().swap(retiredLatest_);
+    noteTextBytes();
 }
 
 void AttributeHistoryTracker::pruneHistory(std::size_t maxEntries, double maxAgeSeconds)
@@ -351,6 +389,7 @@ void AttributeHistoryTracker::pruneHistory(std::size_t maxEntries, double maxAge
     const std::int64_t cutoff = ageCutoff(Clock::nowTicks(), maxAgeSeconds);
     if (!timeOrdered_) {
         pruneByRebuilding(cutoff, maxEntries);
+        noteTextBytes();
         return;
     }
     // In time order the entries too old are a prefix, and the count limit takes the oldest of the rest.
@@ -365,6 +404,45 @@ void AttributeHistoryTracker::pruneHistory(std::size_t maxEntries, double maxAge
     }
     const std::size_t left = slots_.size() - low;
     dropFront(low + (left > maxEntries ? left - maxEntries : 0));
+    noteTextBytes();
+}
+
+void AttributeHistoryTracker::noteTextBytesChanged()
+{
+    const std::uint64_t held = texts_.heldBytes();
+    HistoryTextBudget::account(*this, budgetBytes_, held);
+    budgetBytes_ = held;
+}
+
+void AttributeHistoryTracker::dropOldestToBytes(std::uint64_t bytes)
+{
+    invalidateCopies();
+    // What the copies given in the last round took: a round gives as many again, for the series whose first
+    // kept entry shared its old text with a dropped one.
+    std::uint64_t copies = 0;
+    while (texts_.heldBytes() > bytes && !slots_.empty()) {
+        if (!timeOrdered_) {
+            // Sorted by time and recorded again in that order, less the oldest.
+            pruneByRebuilding(kMinTicks, slots_.size() - 1);
+            continue;
+        }
+        // The entries' records lie in the arena in recording order, but for the copies, which sit after every
+        // other record (after the record of some later entry): dropping the entries whose records come first in
+        // the excess frees about the excess. The arena frees whole chunks only, so another round may follow.
+        const std::uint64_t excess = texts_.heldBytes() - bytes + copies;
+        const std::uint32_t base = texts_.base();
+        std::vector<std::uint32_t> laterLowest(slots_.size() + 1, std::numeric_limits<std::uint32_t>::max());
+        for (std::size_t i = slots_.size(); i-- > 0;)
+            laterLowest[i] = std::min(laterLowest[i + 1], slots_[i].textOffset - base);
+        std::size_t count = 1;
+        while (count < slots_.size() &&
+               (slots_[count].textOffset - base < excess || slots_[count].textOffset - base > laterLowest[count + 1]))
+            ++count;
+        const std::uint32_t end = texts_.end();
+        dropFront(count);
+        copies = slots_.empty() ? 0 : static_cast<std::uint32_t>(texts_.end() - end);
+    }
+    noteTextBytes();
 }
 
 void AttributeHistoryTracker::dropAllEntries()

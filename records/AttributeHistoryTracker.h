@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/CompactRing.h"
+#include "records/HistoryTextBudget.h"
 #include "records/TextArena.h"
 
 #include <cstddef>
@@ -63,7 +64,9 @@ struct UpdateSample
 // Storage: an entry is 16 bytes in a ring (pruning drops from the front); the names, object type and handle
 // hash of an entry are one small per-record series number; the texts live in a chunked byte arena, an old text
 // only when it is not the previous entry's new text of the same series, and the latest value of a series is its
-// newest entry's new text while it has one. Statistics follow every append and every prune in the series
+// newest entry's new text while it has one. The arena's bytes count against the process's budget for history text
+// (records/HistoryTextBudget.h), which may drop a history's oldest entries when a change anywhere passes it.
+// Statistics follow every append and every prune in the series
 // without a rescan, unless the clock stepped back (then a prune sorts and rebuilds as a whole); the maps that
 // readers get are made from the series when asked for.
 class AttributeHistoryTracker
@@ -78,8 +81,9 @@ public:
     AttributeHistoryTracker();
     virtual ~AttributeHistoryTracker();
 
-    AttributeHistoryTracker(const AttributeHistoryTracker&) = default;
-    AttributeHistoryTracker& operator=(const AttributeHistoryTracker&) = default;
+    // A copy counts its text against the budget as its own.
+    AttributeHistoryTracker(const AttributeHistoryTracker& other);
+    AttributeHistoryTracker& operator=(const AttributeHistoryTracker& other);
 
     // Default name of an attribute given by number; record kinds replace the "Unknown_" prefix.
     virtual std::string attributeName(std::size_t index) const;
@@ -121,6 +125,9 @@ public:
     static std::string historyText(const std::string& text);
 
 private:
+    friend class HistoryTextBudget;
+    static constexpr std::uint32_t kNoBudgetSlot = 0xFFFFFFFFu;
+
     // Per attribute name: its statistics as they follow every append and prune, kept in the name's first series
     // (a record has a handful of names and each usually has one series, so an entry touches one place).
     struct NameState
@@ -195,6 +202,15 @@ private:
     void pruneByRebuilding(std::int64_t cutoff, std::size_t maxEntries);
     // Drops what the readers were given: the history's copies, the statistics and the latest values.
     void invalidateCopies() const;
+    // Tells the budget when the arena's bytes changed.
+    void noteTextBytes()
+    {
+        if (texts_.heldBytes() != budgetBytes_)
+            noteTextBytesChanged();
+    }
+    void noteTextBytesChanged();
+    // For the budget: drops the oldest entries (in time order) until the arena holds at most bytes.
+    void dropOldestToBytes(std::uint64_t bytes);
 
     // Up to the most a history holds before a count prune.
     CompactRing<Slot, kMaxEntries + kPruneEvery> slots_;
@@ -205,6 +221,9 @@ private:
     std::size_t seriesHint_ = 0;
     std::uint64_t recordings_ = 0;            // recorded changes since the last clear
     std::vector<std::string> retiredLatest_; // per series, where its latest is LatestText::Retired
+    // Not copied: the budget's count of this history's bytes, and its place among the budget's histories.
+    std::uint64_t budgetBytes_ = 0;
+    std::uint32_t budgetSlot_ = kNoBudgetSlot;
     // What the readers were given, made by their first call after a change and dropped at the next change. Most
     // records are never read this way, so it is held apart; a copy of the tracker starts without it.
     struct ReaderCopies

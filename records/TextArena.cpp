@@ -41,7 +41,7 @@ std::uint64_t readLeb128(const char*& in)
 } // namespace
 
 TextArena::TextArena(const TextArena& other)
-    : end_(other.end_)
+    : end_(other.end_), heldBytes_(other.heldBytes_)
 {
     for (const Chunk& chunk : other.chunks_) {
         Chunk copy{chunk.start, chunk.size, std::unique_ptr<char[]>(new char[chunk.size])};
@@ -61,7 +61,9 @@ TextArena& TextArena::operator=(TextArena&& other) noexcept
     if (this != &other) {
         chunks_ = std::move(other.chunks_);
         end_ = other.end_;
+        heldBytes_ = other.heldBytes_;
         other.chunks_.clear();
+        other.heldBytes_ = 0;
         noteNewest();
         other.noteNewest();
     }
@@ -129,6 +131,7 @@ char* TextArena::reserve(std::size_t size, std::uint32_t& offset)
             newestBytes_ ? std::min<std::size_t>(kMaxChunkBytes, std::size_t(newestSize_) * 2) : kFirstChunkBytes;
         chunkSize = std::max(chunkSize, size);
         chunks_.push_back({end_, static_cast<std::uint32_t>(chunkSize), std::unique_ptr<char[]>(new char[chunkSize])});
+        heldBytes_ += chunkSize;
         noteNewest();
     }
     char* place = newestBytes_ + (end_ - newestStart_);
@@ -157,6 +160,8 @@ void TextArena::releaseBefore(std::uint32_t offset)
     const std::uint32_t first = base();
     while (unused + 1 < chunks_.size() && chunks_[unused + 1].start - first <= offset - first)
         ++unused;
+    for (std::size_t i = 0; i < unused; ++i)
+        heldBytes_ -= chunks_[i].size;
     if (unused > 0)
         chunks_.erase(chunks_.begin(), chunks_.begin() + static_cast<std::ptrdiff_t>(unused));
 }
@@ -165,5 +170,6 @@ void TextArena::clear()
 {
     chunks_.clear();
     chunks_.shrink_to_fit();
+    heldBytes_ = 0;
     noteNewest();
 }

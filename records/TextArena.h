@@ -45,6 +45,10 @@ public:
     // Starts fetching the newest bytes of records (up to bytes of them), where the next append and the reads of
     // recent records go, and the start of the chunk list, which a release looks at.
     void prefetchNewest(std::size_t bytes) const;
+    // Bytes of every chunk held.
+    std::uint64_t heldBytes() const { return heldBytes_; }
+    // Offset of the next append: the bytes appended between two calls are the difference.
+    std::uint32_t end() const { return end_; }
     // Offset of the oldest byte held (the next append's offset when empty); offsets compare by their distance
     // from it.
     std::uint32_t base() const { return chunks_.empty() ? end_ : chunks_.front().start; }
@@ -65,6 +69,7 @@ private:
 
     std::vector<Chunk> chunks_; // a few dozen at most; the oldest leave from the front
     std::uint32_t end_ = 0;     // offset of the next free byte
+    std::uint64_t heldBytes_ = 0;
     // The newest chunk, where appends go and most reads fall, without a look into the chunk list.
     char* newestBytes_ = nullptr;
     std::uint32_t newestStart_ = 0;

@@ -532,6 +532,23 @@ TEST_F(EntityReflectionTest, HugeValueIsCutInTheHistoryButKeepsItsSize)
     EXPECT_EQ(record->getLatestValues().at("EmbeddedUnitList"), entry.newValue);
 }
 
+// Once the text of all histories passes its budget, the log says so, once.
+TEST_F(EntityReflectionTest, HistoriesPastTheirMemoryBudgetSayItOnceInTheLog)
+{
+    const auto instance = discovered(kPlatform);
+    struct OneByteBudget
+    {
+        OneByteBudget() { HistoryTextBudget::setLimit(1); }
+        ~OneByteBudget() { HistoryTextBudget::setLimit(HistoryTextBudget::kDefaultBytes); }
+    } budget;
+    for (const char* marking : {"ALPHA", "BRAVO"}) {
+        m_publisher->update(instance, {{L"Marking", WireWriter().marking(marking).data()}});
+        deliver();
+    }
+    EXPECT_EQ(m_log->linesStartingWith("Attribute histories reached their memory budget of 1 bytes").size(), 1u);
+    EXPECT_TRUE(entity(instance)->getHistory().empty()) << "a budget of one byte keeps no entry";
+}
+
 TEST_F(EntityReflectionTest, ValueTextOfAnEmptyOrUnknownName)
 {
     const auto record = entity(discovered(kPlatform));

@@ -235,7 +235,12 @@ TEST_F(EnvironmentReflectionTest, LayersSummariseUnknownAttributesStampAndSignal
     m_log->clear();
     reflect(instance, {{L"Humidity", WireWriter().float32BE(50).data()}, {kUnknown, bytes({1, 2, 3})}});
     EXPECT_EQ(record.lastUpdateTime, Clock::nowTicks());
-    EXPECT_EQ(record.updateHistory.back().bytes, 7u);
+    // The frozen clock is earlier than the real one: the samples keep their time order, so this one goes before
+    // those taken at the real time.
+    const auto stamped = std::find_if(record.updateHistory.begin(), record.updateHistory.end(),
+                                      [](const UpdateSample& s) { return s.time == Clock::nowTicks(); });
+    ASSERT_NE(stamped, record.updateHistory.end());
+    EXPECT_EQ(stamped->bytes, 7u);
     EXPECT_EQ(m_log->emitted(), (std::vector<std::string>{"entityUpdated(Tropo2)",
                                                               "entityUpdatedWithClass(Tropo2, " +
                                                                   toUtf8(kTroposphereClass) + ")"}));
