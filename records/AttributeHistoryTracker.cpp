@@ -426,18 +426,18 @@ void AttributeHistoryTracker::dropOldestToBytes(std::uint64_t bytes)
             pruneByRebuilding(kMinTicks, slots_.size() - 1);
             continue;
         }
-        // The entries' records lie in the arena in recording order, but for the copies, which sit after every
-        // other record (after the record of some later entry): dropping the entries whose records come first in
-        // the excess frees about the excess. The arena frees whole chunks only, so another round may follow.
+        // Dropping the oldest entries whose texts add up to the excess frees about the excess: the entries'
+        // records lie in the arena in recording order, and the copies, which sit after the record of some later
+        // entry, go with their entries. The arena frees whole chunks only, so another round may follow. A round
+        // reads the entries it drops, never the whole history: the budget trims thousands of histories at once.
         const std::uint64_t excess = texts_.heldBytes() - bytes + copies;
-        const std::uint32_t base = texts_.base();
-        std::vector<std::uint32_t> laterLowest(slots_.size() + 1, std::numeric_limits<std::uint32_t>::max());
-        for (std::size_t i = slots_.size(); i-- > 0;)
-            laterLowest[i] = std::min(laterLowest[i + 1], slots_[i].textOffset - base);
-        std::size_t count = 1;
-        while (count < slots_.size() &&
-               (slots_[count].textOffset - base < excess || slots_[count].textOffset - base > laterLowest[count + 1]))
+        std::size_t count = 0;
+        std::uint64_t dropped = 0;
+        while (count < slots_.size() && dropped < excess) {
+            const TextArena::Record record = recordOf(slots_[count]);
+            dropped += 3 + record.first.size() + record.second.size();
             ++count;
+        }
         const std::uint32_t end = texts_.end();
         dropFront(count);
         copies = slots_.empty() ? 0 : static_cast<std::uint32_t>(texts_.end() - end);
