@@ -150,21 +150,28 @@ TEST_F(ColorConfigurationTest, DamagedOrTransparentStoredColoursKeepTheirDefault
     EXPECT_EQ(settings()->value("kept").toInt(), 1);
 }
 
-// The settings' reader opens a group even where its header lacks the closing bracket: a damaged value there is
-// dropped as well (the reader would make a colour of an unknown kind of it).
-TEST_F(ColorConfigurationTest, DamagedValueUnderAHeaderWithoutItsBracketIsDroppedToo) {
+// Values the settings' reader would make a colour of an unknown kind of are dropped: cut short after the type
+// (under a header without its closing bracket, which the reader still opens as the group), or of the right
+// length with a kind byte Qt does not know.
+TEST_F(ColorConfigurationTest, ColoursOfNoKnownKindAreDroppedWhereverTheyStand) {
+    const char* const files[] = {
+        "\n[InteractionTypeColors\nData=@Variant(\\0\\0\\0\\x43)\n",
+        "[InteractionTypeColors]\nData=@Variant(\\0\\0\\0\\x43)riant(\\0\\0\\0\\x43)\n",
+    };
     const QString path = settings()->fileName();
-    {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    for (const char* contents : files) {
+        {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        ColorConfiguration colors;
+        EXPECT_EQ(colors.getInteractionTypeColor(ColorConfiguration::Data), QColor(200, 100, 255)) << contents;
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("\n[InteractionTypeColors\nData=@Variant(\\0\\0\\0\\x43)\n");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("@Variant")) << contents;
     }
-    ColorConfiguration colors;
-    EXPECT_EQ(colors.getInteractionTypeColor(ColorConfiguration::Data), QColor(200, 100, 255));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(file.readAll().contains("@Variant"));
 }
 
 // A folder that cannot be made (a file stands in its place): the colour applies, and the store says it was not
