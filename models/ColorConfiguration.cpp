@@ -95,7 +95,7 @@ QStringList unescapedParts(const QString& raw) {
 
 // Whether the settings' own reader may be given the value. It turns "@Variant(...)" into a value through a data
 // stream that trusts the sizes inside (a list claiming 2^31-1 elements throws std::bad_alloc; other types crash
-// outright), so the only such value let through is a whole colour: type 67, then a spec Qt knows, alpha, red,
+// outright), so the only such value let through is a whole colour: type 67, then a colour kind Qt knows, alpha, red,
 // green, blue and padding.
 bool isSafeStoredValue(const QString& raw) {
     const QStringList parts = unescapedParts(raw);
@@ -107,10 +107,10 @@ bool isSafeStoredValue(const QString& raw) {
     const QByteArray bytes = parts.front().mid(prefix.size(), parts.front().size() - prefix.size() - 1).toLatin1();
     QDataStream stream(bytes);
     quint32 type = 0;
-    quint8 spec = 0;
-    stream >> type >> spec;
+    quint8 kind = 0;
+    stream >> type >> kind;
     // The colour's kind must be one Qt knows: the reader copies any byte into it.
-    return bytes.size() == 15 && type == QMetaType::QColor && spec <= QColor::ExtendedRgb;
+    return bytes.size() == 15 && type == QMetaType::QColor && kind <= QColor::ExtendedRgb;
 }
 
 // Drops from the settings file every line whose value the settings' reader must not see (see isSafeStoredValue),
