@@ -54,10 +54,10 @@ protected:
         publisher.waitForFinished(5000);
     }
 
-    bool livePlatform() const
+    bool liveTank() const
     {
         for (const auto& entry : m_monitor.getEntities())
-            if (entry.second->instanceName == "E2E-Platform" && !entry.second->removed)
+            if (entry.second->instanceName == "E2E-Tank" && !entry.second->removed)
                 return true;
         return false;
     }
@@ -77,10 +77,10 @@ TEST_F(ServerLossTest, AKilledServerIsReportedLostAndAReconnectReachesTheRestart
     QProcess publisher;
     startPublisher(publisher, node->designator());
     EXPECT_TRUE(runUntil([this] {
-        return livePlatform() && !m_monitor.linesStartingWith("RTI server answers a second connection").empty();
+        return liveTank() && !m_monitor.linesStartingWith("RTI server answers a second connection").empty();
     })) << "the publisher's objects and a first server check";
     stopPublisher(publisher);
-    ASSERT_TRUE(livePlatform());
+    ASSERT_TRUE(liveTank());
 
     const auto killed = std::chrono::steady_clock::now();
     node.reset(); // stops the test's own rtinode by its process id
@@ -94,7 +94,7 @@ TEST_F(ServerLossTest, AKilledServerIsReportedLostAndAReconnectReachesTheRestart
     EXPECT_NE(lost[0].find("the RTI server no longer answers"), std::string::npos) << lost[0];
     for (const auto& entry : m_monitor.getEntities())
         EXPECT_TRUE(entry.second->removed) << entry.second->instanceName;
-    EXPECT_LE(m_monitor.linesStartingWith("Entity removed: E2E-Platform").size(), 1u);
+    EXPECT_LE(m_monitor.linesStartingWith("Entity removed: E2E-Tank").size(), 1u);
     EXPECT_LE(m_monitor.linesStartingWith("Marked ").size(), 1u);
 
     // The same address again: the connect must reach the new server, not what the RTI library kept of the old.
@@ -104,7 +104,7 @@ TEST_F(ServerLossTest, AKilledServerIsReportedLostAndAReconnectReachesTheRestart
     m_monitor.startMessageProcessing();
     QProcess second;
     startPublisher(second, node->designator());
-    EXPECT_TRUE(runUntil([this] { return livePlatform(); })) << "a new publisher's objects after the reconnect";
+    EXPECT_TRUE(runUntil([this] { return liveTank(); })) << "a new publisher's objects after the reconnect";
     stopPublisher(second);
     m_monitor.cleanup();
 }
