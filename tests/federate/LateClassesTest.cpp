@@ -65,18 +65,18 @@ const LateClassCase kCases[] = {
      }},
 };
 
+std::vector<std::string> containing(const FederateLog& log, const std::string& text)
+{
+    std::vector<std::string> found;
+    for (const auto& line : log.lines())
+        if (line.find(text) != std::string::npos)
+            found.push_back(line);
+    return found;
+}
+
 class LateClassTest : public DeclarationTest, public ::testing::WithParamInterface<LateClassCase>
 {
 protected:
-    static std::vector<std::string> containing(const FederateLog& log, const std::string& text)
-    {
-        std::vector<std::string> found;
-        for (const auto& line : log.lines())
-            if (line.find(text) != std::string::npos)
-                found.push_back(line);
-        return found;
-    }
-
     // The class is subscribed by the monitor, with the attribute the late federate sends, and its instance is
     // there with the value.
     static bool monitored(const DeclarationFederate& federate, const LateClassCase& c)
@@ -142,5 +142,54 @@ TEST_P(LateClassTest, AClassBroughtByALaterJoinerIsSubscribedAndItsInstanceArriv
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LateClassTest, ::testing::ValuesIn(kCases), nameOf);
+
+// A subclass of a monitored class that the modules beside the monitor name (Drone, under Platform) and that the
+// federation gains only with a later joiner's module.
+TEST_F(DeclarationTest, ASubclassBroughtByALaterJoinerIsSubscribedAsItsParent)
+{
+    const QString entities =
+        "<objectClass><name>BaseEntity</name>"
+        "<attribute><name>EntityIdentifier</name></attribute><attribute><name>EntityType</name></attribute>"
+        "<objectClass><name>PhysicalEntity</name>"
+        "<attribute><name>Spatial</name></attribute><attribute><name>ForceIdentifier</name></attribute>"
+        "<attribute><name>Marking</name></attribute><attribute><name>DamageState</name></attribute>"
+        "<attribute><name>ArticulatedParametersArray</name></attribute>"
+        "<objectClass><name>Platform</name>%1</objectClass></objectClass></objectClass>";
+    writeFom("Base.xml", entities.arg("").toUtf8().constData());
+    writeFom("Monitor.xml", entities.arg("<objectClass><name>Drone</name></objectClass>").toUtf8().constData());
+    writeFom("Drone.xml", "<objectClass><name>BaseEntity</name><objectClass><name>PhysicalEntity</name>"
+                          "<objectClass><name>Platform</name><objectClass><name>Drone</name>"
+                          "</objectClass></objectClass></objectClass></objectClass>");
+    PublishingFederate simulator(L"Exercise", {QDir::current().absoluteFilePath("Base.xml").toStdWString()},
+                                 L"Simulator");
+    FrozenClock clock(1000 * kTicksPerSecond);
+    DeclarationFederate federate;
+    federate.m_federationName = L"Exercise";
+    federate.m_federateName = L"Vigil";
+    ASSERT_TRUE(joinWithFom(federate, "Monitor.xml"));
+    FederateLog log(federate);
+    federate.tickOnce();
+
+    PublishingFederate late(L"Exercise", {}, L"Late", L"",
+                            {QDir::current().absoluteFilePath("Drone.xml").toStdWString()});
+    const std::wstring drone = L"HLAobjectRoot.BaseEntity.PhysicalEntity.Platform.Drone";
+    late.update(late.registerInstance(drone, L"Drone1", {L"Marking"}),
+                {{L"Marking", WireWriter().marking("UAV1").data()}});
+    clock.advance(std::chrono::seconds(6));
+    for (int pass = 0; pass < 20; ++pass) {
+        federate.tickOnce();
+        late.evoke();
+    }
+
+    EXPECT_EQ(EmbeddedRtiTesting::subscribedAttributes(L"Exercise", L"Vigil", drone),
+              EmbeddedRtiTesting::subscribedAttributes(L"Exercise", L"Vigil", L"BaseEntity.PhysicalEntity.Platform"));
+    EXPECT_EQ(EmbeddedRtiTesting::subscribedAttributes(L"Exercise", L"Vigil", drone).count(L"Marking"), 1u);
+    bool arrived = false;
+    for (const auto& entry : federate.getEntities())
+        arrived = arrived || (entry.second->instanceName == "Drone1" && entry.second->marking == "UAV1");
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(containing(log, "defined after joining"),
+              std::vector<std::string>{"debug: Subscribed to Drone: defined after joining"});
+}
 
 } // namespace
