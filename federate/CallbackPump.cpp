@@ -114,6 +114,7 @@ void HlaFederate::tick()
             pruneInstanceClassNames();
             m_lastCleanupTime = now;
         }
+        subscribeClassesDefinedLater();
     } catch (const rti1516e::NotConnected& e) {
         // The RTI has dropped the connection without a connectionLost callback. Left as it is, the flags would
         // claim a connection and every tick would fail the same way.

@@ -368,4 +368,7 @@ void HlaFederate::resetDeclarationState()
     m_subscribedInteractionClasses.clear();
     m_objectClassAncestors.clear();
     m_interactionClassAncestors.clear();
+    m_missingObjectClasses.clear();
+    m_missingInteractionClasses.clear();
+    m_lastMissingClassCheck = 0;
 }

@@ -48,66 +48,10 @@ bool HlaFederate::subscribeToObjectClasses()
     resetDeclarationState();
     QString failure;
     try {
-        emit connectionProgress(85, "Getting object class handles...");
-        emit debugMessage("Subscribing to object classes...");
-        acquireClassHandles();
-
-        emit connectionProgress(90, "Getting attribute handles...");
-        emit debugMessage("Got object class handles for complete hierarchy");
-        acquireEntityAttributeHandles();
-        acquireWfdExtendedAttributeHandles();
-        acquireSensorAndLightAttributeHandles();
-        acquireMimicAttributeHandles();
-        acquireRadioAttributeHandles();
-        acquireEnvironmentProcessAttributeHandles();
-        acquireSurfaceAttributeHandles();
-        acquireLayerAttributeHandles();
-        acquireAggregateAttributeHandles();
-        acquireInteractionParameterHandles();
-        emit debugMessage("Successfully got all available attribute handles");
-
-        const rti1516e::ObjectClassHandle netnClasses[] = {
-            m_netnAircraftClassHandle,          m_netnAmphibiousVehicleClassHandle,
-            m_netnGroundVehicleClassHandle,     m_netnMultiDomainPlatformClassHandle,
-            m_netnSpacecraftClassHandle,        m_netnSubmersibleVesselClassHandle,
-            m_netnSurfaceVesselClassHandle,     m_zexSurfaceVesselClassHandle,
-            m_netnHumanClassHandle,             m_netnNonHumanClassHandle,
-            m_netnCulturalFeatureClassHandle,   m_netnMunitionClassHandle,
-        };
-        int configuredNetnClasses = 0;
-        for (const auto& objectClass : netnClasses)
-            if (objectClass.isValid())
-                ++configuredNetnClasses;
-        if (configuredNetnClasses > 0)
-            emit debugMessage(QString("Configured %1 NETN object classes with class-specific attributes")
-                                  .arg(configuredNetnClasses));
-        AttributeConfigRegistry::getInstance().initialize();
-        buildClassAttributeMappings();
-        emit debugMessage("Initialized configuration-driven attribute system");
-
-        emit connectionProgress(95, "Subscribing to object classes...");
-        const rti1516e::AttributeHandleSet baseEntityAttributes = subscribeEntityClasses();
-        // The entity subscriptions evoke callbacks; a connectionLost among them has already left the federation.
-        if (!m_joined) {
-            emit errorOccurred("Failed to subscribe to objects: connection to the RTI lost");
-            return false;
-        }
-        subscribeAggregateClasses();
-        subscribeBaseEntity(baseEntityAttributes);
-        subscribeWfdExtendedAttributes();
-        subscribeSensorsAndLights();
-        subscribeMimicObjects();
-        subscribeRadios();
-        subscribeEnvironmentProcesses();
-        subscribeSurfaces();
-        subscribeLayers();
-        subscribeInteractionClasses();
-        subscribeSubclasses();
-
-        emit connectionProgress(100, "Successfully subscribed to object classes");
-        emit debugMessage("Successfully subscribed to object classes");
-        emit subscriptionComplete();
-        return true;
+        if (runDeclarationSteps())
+            return true;
+        emit errorOccurred("Failed to subscribe to objects: connection to the RTI lost");
+        return false;
     } catch (const rti1516e::Exception& e) {
         failure = exceptionText(e);
     } catch (const std::exception& e) {
@@ -123,6 +67,68 @@ bool HlaFederate::subscribeToObjectClasses()
     emit debugMessage("Object subscriptions incomplete - leaving the federation execution");
     cleanup();
     return false;
+}
+
+bool HlaFederate::runDeclarationSteps()
+{
+    emit connectionProgress(85, "Getting object class handles...");
+    emit debugMessage("Subscribing to object classes...");
+    acquireClassHandles();
+
+    emit connectionProgress(90, "Getting attribute handles...");
+    emit debugMessage("Got object class handles for complete hierarchy");
+    acquireEntityAttributeHandles();
+    acquireWfdExtendedAttributeHandles();
+    acquireSensorAndLightAttributeHandles();
+    acquireMimicAttributeHandles();
+    acquireRadioAttributeHandles();
+    acquireEnvironmentProcessAttributeHandles();
+    acquireSurfaceAttributeHandles();
+    acquireLayerAttributeHandles();
+    acquireAggregateAttributeHandles();
+    acquireInteractionParameterHandles();
+    emit debugMessage("Successfully got all available attribute handles");
+
+    const rti1516e::ObjectClassHandle netnClasses[] = {
+        m_netnAircraftClassHandle,          m_netnAmphibiousVehicleClassHandle,
+        m_netnGroundVehicleClassHandle,     m_netnMultiDomainPlatformClassHandle,
+        m_netnSpacecraftClassHandle,        m_netnSubmersibleVesselClassHandle,
+        m_netnSurfaceVesselClassHandle,     m_zexSurfaceVesselClassHandle,
+        m_netnHumanClassHandle,             m_netnNonHumanClassHandle,
+        m_netnCulturalFeatureClassHandle,   m_netnMunitionClassHandle,
+    };
+    int configuredNetnClasses = 0;
+    for (const auto& objectClass : netnClasses)
+        if (objectClass.isValid())
+            ++configuredNetnClasses;
+    if (configuredNetnClasses > 0)
+        emit debugMessage(QString("Configured %1 NETN object classes with class-specific attributes")
+                              .arg(configuredNetnClasses));
+    AttributeConfigRegistry::getInstance().initialize();
+    buildClassAttributeMappings();
+    emit debugMessage("Initialized configuration-driven attribute system");
+
+    emit connectionProgress(95, "Subscribing to object classes...");
+    const rti1516e::AttributeHandleSet baseEntityAttributes = subscribeEntityClasses();
+    // The entity subscriptions evoke callbacks; a connectionLost among them has already left the federation.
+    if (!m_joined)
+        return false;
+    subscribeAggregateClasses();
+    subscribeBaseEntity(baseEntityAttributes);
+    subscribeWfdExtendedAttributes();
+    subscribeSensorsAndLights();
+    subscribeMimicObjects();
+    subscribeRadios();
+    subscribeEnvironmentProcesses();
+    subscribeSurfaces();
+    subscribeLayers();
+    subscribeInteractionClasses();
+    subscribeSubclasses();
+
+    emit connectionProgress(100, "Successfully subscribed to object classes");
+    emit debugMessage("Successfully subscribed to object classes");
+    emit subscriptionComplete();
+    return true;
 }
 
 void HlaFederate::acquireClassHandles()
@@ -292,6 +298,7 @@ void HlaFederate::acquireClassHandles()
                 } catch (const rti1516e::Exception& second) {
                     emit debugMessage(QString("Failed to get %1 class handle with alternative name: %2")
                                           .arg(row.retryLabel, exceptionText(second)));
+                    m_missingObjectClasses.insert(row.fomName);
                 }
             } else if (row.member == &F::m_sensorFieldOfViewClassHandle) {
                 // A FOM of the 2024 and 2025 versions knows the sensor only under its older class; the first
@@ -303,9 +310,12 @@ void HlaFederate::acquireClassHandles()
                                       "(ZEX TRIAD 2024-2025)");
                 } catch (const rti1516e::Exception& second) {
                     emit debugMessage(QString(row.failureLine).arg(exceptionText(second)));
+                    m_missingObjectClasses.insert(row.fomName);
+                    m_missingObjectClasses.insert(kLegacySensorClassName);
                 }
             } else {
                 emit debugMessage(QString(row.failureLine).arg(exceptionText(e)));
+                m_missingObjectClasses.insert(row.fomName);
             }
         }
     }
@@ -319,6 +329,7 @@ void HlaFederate::acquireClassHandles()
             emit debugMessage(row.successLine);
         } catch (const rti1516e::Exception& e) {
             emit debugMessage(QString(row.failureLine).arg(exceptionText(e)));
+            m_missingInteractionClasses.insert(row.fomName);
         }
     }
 }

@@ -239,6 +239,8 @@ rti1516e::AttributeHandleSet HlaFederate::subscribeEntityClasses()
     };
     // Lets the RTI deliver what the classes subscribed so far already have to show.
     auto evoke = [this](const char* failureLine) {
+        if (m_declarationRerun)
+            return;
         try {
             m_rtiAmbassador->evokeMultipleCallbacks(0.0, 0.1);
         } catch (const rti1516e::Exception& e) {

@@ -232,6 +232,9 @@ protected:
     // Declaration set-up, one member per phase family (federate/*Handles.cpp), run in order by
     // subscribeToObjectClasses.
     void resetDeclarationState();
+    // The steps of subscribeToObjectClasses after the reset; false when the connection was lost among them.
+    // Throws what a step does not catch itself.
+    bool runDeclarationSteps();
     void acquireClassHandles();
     void acquireEntityAttributeHandles();
     void acquireWfdExtendedAttributeHandles();
@@ -266,6 +269,9 @@ protected:
     // subscribers of that very class (OpenRTI across processes does), so a Platform subscription alone would
     // miss every Aircraft. Instances and interactions of those subclasses are then handled as the ancestor's.
     void subscribeSubclasses();
+    // Asks again, at most every few seconds, for the class names the set-up could not resolve; when one resolves
+    // (a federate that joined later brought its module), runs the set-up again (federate/LateClasses.cpp).
+    void subscribeClassesDefinedLater();
     // The module files the monitor creates the federation from, as present in the working directory.
     std::vector<QString> fomModuleFiles() const;
 
@@ -715,6 +721,16 @@ protected:
     // Each subclass subscribed by subscribeSubclasses, to the subscribed ancestor it is handled as.
     std::map<rti1516e::ObjectClassHandle, rti1516e::ObjectClassHandle> m_objectClassAncestors;
     std::map<rti1516e::InteractionClassHandle, rti1516e::InteractionClassHandle> m_interactionClassAncestors;
+
+    // The names, as the set-up asked for them, of the classes and subclasses it looked for that the RTI did not
+    // know; a federate joining later may bring the module that defines them.
+    std::set<std::wstring> m_missingObjectClasses;
+    std::set<std::wstring> m_missingInteractionClasses;
+    // Clock ticks of the last look for them; 0 until the pump's first pass.
+    std::int64_t m_lastMissingClassCheck = 0;
+    // Set while the set-up runs again for classes defined after joining: it leaves the RTI's callbacks to the
+    // pump, whose pass it runs in.
+    bool m_declarationRerun = false;
 
     QTimer* m_tickTimer;
     QTimer* m_serverCheckTimer;

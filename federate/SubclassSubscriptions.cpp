@@ -57,7 +57,8 @@ void HlaFederate::subscribeSubclasses()
             continue;
         const rti1516e::AttributeHandleSet& attributes = m_subscribedObjectClasses.at(*ancestor);
         try {
-            // A class of a module the federation was not made from is unknown to the RTI: nothing to subscribe.
+            // A class of a module the federation was not made from is unknown to the RTI: nothing to subscribe
+            // until a federate joining later brings that module.
             const rti1516e::ObjectClassHandle subclass =
                 m_rtiAmbassador->getObjectClassHandle(QString::fromStdString(path).toStdWString());
             if (m_subscribedObjectClasses.count(subclass) || attributes.empty())
@@ -68,6 +69,7 @@ void HlaFederate::subscribeSubclasses()
             emit debugMessage(QString("Subscribed to subclass %1 as %2")
                                   .arg(leafName(path), leafName(m_objectClassPaths.at(*ancestor))));
         } catch (const rti1516e::NameNotFound&) {
+            m_missingObjectClasses.insert(QString::fromStdString(path).toStdWString());
         } catch (const rti1516e::Exception& e) {
             emit debugMessage(QString("Failed to subscribe to subclass %1: %2").arg(leafName(path), exceptionText(e)));
         }
@@ -88,6 +90,7 @@ void HlaFederate::subscribeSubclasses()
             emit debugMessage(QString("Subscribed to interaction subclass %1 as %2")
                                   .arg(leafName(path), leafName(m_interactionClassPaths.at(*ancestor))));
         } catch (const rti1516e::NameNotFound&) {
+            m_missingInteractionClasses.insert(QString::fromStdString(path).toStdWString());
         } catch (const rti1516e::Exception& e) {
             emit debugMessage(
                 QString("Failed to subscribe to interaction subclass %1: %2").arg(leafName(path), exceptionText(e)));

@@ -93,5 +93,25 @@ TEST_F(PublishingFederateTest, NameReservedByAnotherFederateIsRefused) {
     EXPECT_THROW(publisher->registerInstance(kAircraft, L"Taken"), ObjectInstanceNameInUse);
 }
 
+// A publisher whose reservation answers never arrive, as when an RTI server answers later than the wait lasts.
+class UnansweredPublisher : public PublishingFederate {
+public:
+    using PublishingFederate::PublishingFederate;
+    void objectInstanceNameReservationSucceeded(std::wstring const&) override {}
+};
+
+TEST_F(PublishingFederateTest, AReservationLeftUnansweredIsToldApartFromARefusal) {
+    UnansweredPublisher late(kFederation, {}, L"Late");
+    late.setReservationWait(std::chrono::milliseconds(300));
+    try {
+        late.registerInstance(kAircraft, L"Free");
+        ADD_FAILURE() << "registered without an answer";
+    } catch (RTIinternalError const& e) {
+        EXPECT_NE(std::wstring(e.what()).find(L"No answer to the reservation"), std::wstring::npos);
+    } catch (Exception const& e) {
+        ADD_FAILURE() << "a missing answer reported as: " << std::string(e.what().begin(), e.what().end());
+    }
+}
+
 }  // namespace
 }  // namespace rtitest

@@ -12,7 +12,8 @@ using namespace rti1516e;
 
 PublishingFederate::PublishingFederate(std::wstring const& federationName, std::vector<std::wstring> const& fomModules,
                                        std::wstring const& federateName,
-                                       std::wstring const& localSettingsDesignator)
+                                       std::wstring const& localSettingsDesignator,
+                                       std::vector<std::wstring> const& joinModules)
     : m_federationName(federationName) {
     m_rti = RTIambassadorFactory().createRTIambassador();
     if (!m_rti) throw RTIinternalError(L"The RTI ambassador factory returned no ambassador");
@@ -23,7 +24,7 @@ PublishingFederate::PublishingFederate(std::wstring const& federationName, std::
         } catch (FederationExecutionAlreadyExists const&) {
         }
     }
-    m_handle = m_rti->joinFederationExecution(federateName, L"PublishingFederate", federationName);
+    m_handle = m_rti->joinFederationExecution(federateName, L"PublishingFederate", federationName, joinModules);
 }
 
 PublishingFederate::~PublishingFederate() {
@@ -58,11 +59,17 @@ ObjectInstanceHandle PublishingFederate::registerInstance(std::wstring const& cl
     if (!instanceName.empty()) {
         m_reservations.erase(instanceName);
         m_rti->reserveObjectInstanceName(instanceName);
-        // The answer is queued at once; evoking delivers it (and anything queued before it).
-        for (int attempt = 0; attempt < 100 && m_reservations.count(instanceName) == 0; ++attempt) evoke();
+        // The embedded RTI queues the answer at once; an RTI server answers a moment later, and an evoke call
+        // returns at once while nothing is queued. So the wait is bounded by time, not by calls.
+        auto const giveUp = std::chrono::steady_clock::now() + m_reservationWait;
+        while (m_reservations.count(instanceName) == 0 && std::chrono::steady_clock::now() < giveUp)
+            m_rti->evokeCallback(0.1);
         auto answer = m_reservations.find(instanceName);
-        if (answer == m_reservations.end() || !answer->second)
-            throw ObjectInstanceNameInUse(L"Could not reserve the object instance name \"" + instanceName + L"\"");
+        if (answer == m_reservations.end())
+            throw RTIinternalError(L"No answer to the reservation of the object instance name \"" + instanceName +
+                                   L"\" within " + std::to_wstring(m_reservationWait.count()) + L" ms");
+        if (!answer->second)
+            throw ObjectInstanceNameInUse(L"The RTI refused the object instance name \"" + instanceName + L"\"");
     }
     ObjectInstanceHandle instance = instanceName.empty() ? m_rti->registerObjectInstance(objectClass)
                                                          : m_rti->registerObjectInstance(objectClass, instanceName);

@@ -14,6 +14,7 @@
 #include "RTI/RTI1516.h"
 #include "RTI/NullFederateAmbassador.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -27,11 +28,13 @@ public:
 
     // Connects (to the RTI the designator names; empty: the RTI's default) and joins the federation execution
     // as federateName. With fomModules it first creates the execution from them (an execution that already
-    // exists is joined as it is). Throws the RTI's exceptions.
+    // exists is joined as it is). joinModules are added to the federation's at the join. Throws the RTI's
+    // exceptions.
     explicit PublishingFederate(std::wstring const& federationName,
                                 std::vector<std::wstring> const& fomModules = std::vector<std::wstring>(),
                                 std::wstring const& federateName = L"PublishingFederate",
-                                std::wstring const& localSettingsDesignator = std::wstring());
+                                std::wstring const& localSettingsDesignator = std::wstring(),
+                                std::vector<std::wstring> const& joinModules = std::vector<std::wstring>());
     // Resigns, deleting every instance it still has, and disconnects.
     ~PublishingFederate() override;
     PublishingFederate(PublishingFederate const&) = delete;
@@ -41,7 +44,9 @@ public:
     rti1516e::FederateHandle handle() const { return m_handle; }
 
     // Registers an instance of the class (qualified name, with or without "HLAobjectRoot."), under the name
-    // when one is given (reserving it first). Every attribute of the class is published and owned.
+    // when one is given (reserving it first: the wait for the RTI's answer lasts at most reservationWait, and
+    // no answer throws RTIinternalError where a refusal throws ObjectInstanceNameInUse). Every attribute of the
+    // class is published and owned.
     rti1516e::ObjectInstanceHandle registerInstance(std::wstring const& className,
                                                     std::wstring const& instanceName = L"");
     // The same on any RTI: the class is published with the attributes named (at the first registration of the
@@ -74,6 +79,9 @@ public:
     // How many provideAttributeValueUpdate requests evoke() has answered.
     int providedCount() const { return m_providedCount; }
 
+    // How long registerInstance waits for the answer to a name reservation; 10 s unless set.
+    void setReservationWait(std::chrono::milliseconds wait) { m_reservationWait = wait; }
+
     void objectInstanceNameReservationSucceeded(std::wstring const& name) override;
     void objectInstanceNameReservationFailed(std::wstring const& name) override;
     void provideAttributeValueUpdate(rti1516e::ObjectInstanceHandle instance,
@@ -100,4 +108,5 @@ private:
     std::map<rti1516e::ObjectInstanceHandle, Published> m_instances;
     std::map<std::wstring, bool> m_reservations;  // name -> succeeded, once answered
     int m_providedCount = 0;
+    std::chrono::milliseconds m_reservationWait{10000};
 };
