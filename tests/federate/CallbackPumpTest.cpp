@@ -233,10 +233,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The RTI server stops answering while the RTI tells the federate nothing (OpenRTI across processes): the periodic
 // second connection is refused, and the federate goes the connection-lost way once. A refused check counts only
 // after one succeeded in this connection, so an RTI that cannot make a second connection is never taken for lost.
+// The check is on by default only against OpenRTI; these tests switch it on.
 TEST_F(PumpTest, ARefusedServerCheckAfterAGoodOneIsALostConnection)
 {
     join();
     m_federate.subscribe(L"HLAobjectRoot.BaseEntity", {L"EntityIdentifier"});
+    m_federate.m_serverCheckInterval = 1000;
     m_federate.startMessageProcessing();
     PublishingFederate publisher(L"ZEX-TRIAD-2025");
     publisher.registerInstance(L"BaseEntity", L"Tank1");
@@ -266,6 +268,7 @@ TEST_F(PumpTest, ARefusedServerCheckAfterAGoodOneIsALostConnection)
 TEST_F(PumpTest, AServerCheckRefusedFromTheStartReportsNothingLost)
 {
     join();
+    m_federate.m_serverCheckInterval = 1000;
     m_federate.startMessageProcessing();
     FederateLog log(m_federate);
     EmbeddedRtiTesting::refuseConnections(true);
