@@ -344,7 +344,8 @@ void HlaFederate::cleanup()
 {
     const bool pumping = m_tickTimer->isActive();
     const bool checking = m_serverWatch->running();
-    const bool silent = m_serverWatch->silent();
+    // A probe that has waited a second already is more than a round trip: the server is not answering now.
+    const bool silent = m_serverWatch->silent() || m_serverWatch->unansweredMs() >= 1000;
     m_tickTimer->stop();
     m_serverWatch->stop();
     emit debugMessage("Stopped receiving HLA messages");

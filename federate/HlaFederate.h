@@ -221,7 +221,6 @@ private:
     void cleanupRemovedSubsurfaceLayers();
     // The server watch and its reports (federate/ServerCheck.cpp).
     void setUpServerWatch();
-    ServerProbe serverProbe() const;
     // The server watch found the server gone: the connection-lost path, then what is left of the connection is
     // resigned and disconnected; on a worker when the server is silent, as those calls would wait for it.
     void handleServerGone(const QString& reason, bool silent);
@@ -340,6 +339,9 @@ protected:
     std::string getEntityAttributeValue(const EntityData& entity, const std::string& configName) const;
 
 protected:
+    // One connection attempt to the server of m_localSettingsDesignator, for the watch's worker.
+    virtual ServerProbe serverProbe() const;
+
     std::unique_ptr<rti1516e::RTIambassador> m_rtiAmbassador;
 
 public:

@@ -126,6 +126,11 @@ qint64 ServerWatch::elapsedMs() const
     return monotonicMs() - m_probeStartMs;
 }
 
+qint64 ServerWatch::unansweredMs() const
+{
+    return m_running && m_inFlight && m_inFlightRun == m_run ? elapsedMs() : 0;
+}
+
 void ServerWatch::start()
 {
     stop();

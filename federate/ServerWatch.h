@@ -77,6 +77,8 @@ public:
     bool probing() const { return m_inFlight; }
     // The server has been silent past notAnsweringMs and has not answered since.
     bool silent() const { return m_silenceReported; }
+    // How long this run's probe on its way has gone without a reply (ms); 0 with none on its way.
+    qint64 unansweredMs() const;
     // Starts a probe now unless one is on its way.
     void checkNow();
 

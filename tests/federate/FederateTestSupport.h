@@ -41,6 +41,11 @@ public:
 
     // One pass of the pump, as the timer would run it.
     void tickOnce() { QMetaObject::invokeMethod(this, "tick", Qt::DirectConnection); }
+    // A stand-in for the server the watch probes, when set; and the watch's time limits.
+    ServerProbe probeOverride;
+    ServerProbe serverProbe() const override { return probeOverride ? probeOverride : HlaEvolvedFederate::serverProbe(); }
+    void setServerWatchTiming(const ServerWatch::Timing& timing) { m_serverWatch->setTiming(timing); }
+
     // One check that the RTI server still answers, as the running watch makes it (on its worker), once its
     // result is in. The watch runs only while the check is on (m_serverCheckInterval) and the pump runs.
     void checkServerOnce()
