@@ -326,7 +326,7 @@ TEST_F(PumpTest, ASilentServerIsNotAnsweringFirstAndLostOnlyWhenTheSilenceLasts)
     FederateLog log(m_federate);
     QSignalSpy notAnswering(&m_federate, &HlaFederate::serverNotAnswering);
     m_federate.m_serverCheckInterval = 20;
-    m_federate.setServerWatchTiming({20, 100, 400, 2, 5});
+    m_federate.setServerWatchTiming({20, 100, 1000, 2, 5});
     m_federate.startMessageProcessing();
     ASSERT_TRUE(runUntil([&] { return !log.withPrefix("debug: RTI server answers").empty(); }));
 
@@ -339,7 +339,7 @@ TEST_F(PumpTest, ASilentServerIsNotAnsweringFirstAndLostOnlyWhenTheSilenceLasts)
 
     EXPECT_EQ(log.withPrefix("error: "),
               std::vector<std::string>{
-                  "error: Connection to RTI lost: the RTI server no longer answers (no reply for 0 s)"});
+                  "error: Connection to RTI lost: the RTI server no longer answers (no reply for 1 s)"});
     EXPECT_EQ(log.withPrefix("debug: RTI server not answering").size(), 1u);
     EXPECT_TRUE(m_federate.getEntities().begin()->second->removed);
     EXPECT_FALSE(m_federate.pumpRunning());

@@ -66,7 +66,7 @@ class ServerWatchTest : public ::testing::Test
 {
 protected:
     static constexpr int kNotAnsweringMs = 150;
-    static constexpr int kLostMs = 600;
+    static constexpr int kLostMs = 1200;
 
     void SetUp() override
     {
@@ -144,7 +144,7 @@ TEST_F(ServerWatchTest, ASilentServerIsNotAnsweringFirstAndLostOnlyWhenTheSilenc
     ASSERT_TRUE(runUntil([this] { return lost(); }));
 
     EXPECT_GE(msSince(hung), kLostMs);
-    EXPECT_EQ(m_reports, (std::vector<std::string>{"answering", "not answering", "lost: no reply for 0 s"}));
+    EXPECT_EQ(m_reports, (std::vector<std::string>{"answering", "not answering", "lost: no reply for 1 s"}));
     EXPECT_FALSE(m_watch.running());
 }
 
