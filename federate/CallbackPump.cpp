@@ -55,9 +55,13 @@ void HlaFederate::startMessageProcessing()
         return;
     emit debugMessage("Starting HLA message processing...");
     m_tickTimer->start(kTickIntervalMs);
-    m_serverCheckConfirmed = false;
-    if (m_serverCheckInterval > 0)
-        m_serverCheckTimer->start(m_serverCheckInterval);
+    if (m_serverCheckInterval > 0) {
+        ServerWatch::Timing timing = m_serverWatch->timing();
+        timing.checkIntervalMs = m_serverCheckInterval;
+        m_serverWatch->setTiming(timing);
+        m_serverWatch->setProbe(serverProbe());
+        m_serverWatch->start();
+    }
     emit debugMessage("Started receiving HLA messages");
 }
 

@@ -6,6 +6,7 @@
 #include <RTI/RTI1516.h>
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -91,6 +92,16 @@ QString noServerText(const std::wstring& designator, const QString& reason)
         .arg(fromWide(designator), reason);
 }
 
+QString noAnswerText(const std::wstring& designator, int limitMs)
+{
+    const QString where = designator.empty() ? QString("localhost:14321") : QString("\"%1\"").arg(fromWide(designator));
+    return QString("The RTI server at %1 does not answer: it took the connection but gave no reply within %2 s. It "
+                   "may be stopped or hung, or the network drops its packets; check that server (a second server "
+                   "at the same address cannot start).")
+        .arg(where)
+        .arg(limitMs / 1000);
+}
+
 } // namespace
 
 std::vector<QString> HlaFederate::fomModuleFiles() const
@@ -109,6 +120,11 @@ std::vector<QString> HlaFederate::fomModuleFiles() const
 
 bool HlaFederate::initialize()
 {
+    // A connect waiting for the server turns the event loop; a second one meanwhile must not replace its ambassador.
+    if (m_connectWait) {
+        emit errorOccurred("A connect is already waiting for the RTI server");
+        return false;
+    }
     emit connectionProgress(10, "Initializing HLA Federate...");
     emit debugMessage("Initializing HLA Federate...");
     try {
@@ -147,6 +163,10 @@ bool HlaFederate::initialize()
 
         emit connectionProgress(60, "Connecting to RTI...");
         emit debugMessage("Connecting to RTI...");
+        if (!serverAnswersBeforeConnect()) {
+            m_rtiAmbassador.reset();
+            return false;
+        }
         try {
             m_rtiAmbassador->connect(*getFederateAmbassador(), rti1516e::HLA_EVOKED,
                                      connectionDesignator(m_localSettingsDesignator, nextConnectionSerial()));
@@ -172,6 +192,35 @@ bool HlaFederate::initialize()
         emit errorOccurred("Unknown exception during HLA initialization");
     }
     return false;
+}
+
+// OpenRTI's connect waits about 70 s for a server that took the connection and says nothing. A first probe on a
+// worker finds that out within the connect limit while the window's event loop keeps turning; a refused probe
+// lets the real connect say "no server" in its own words.
+bool HlaFederate::serverAnswersBeforeConnect()
+{
+    if (!rtiServerCanBeWatched() || m_connectProbeLimit <= 0)
+        return true;
+    QEventLoop loop;
+    m_connectWait = &loop;
+    const ServerProbeResult result = waitForServerProbe(serverProbe(), m_connectProbeLimit, loop);
+    m_connectWait = nullptr;
+    switch (result.kind) {
+    case ServerProbeResult::NoAnswer:
+        emit errorOccurred(noAnswerText(m_localSettingsDesignator, m_connectProbeLimit));
+        return false;
+    case ServerProbeResult::Cancelled:
+        emit debugMessage("Connect cancelled while waiting for the RTI server");
+        return false;
+    default:
+        return true;
+    }
+}
+
+void HlaFederate::cancelConnect()
+{
+    if (m_connectWait)
+        m_connectWait->quit();
 }
 
 bool HlaFederate::createFederation()
@@ -294,10 +343,21 @@ bool HlaFederate::joinFederation()
 void HlaFederate::cleanup()
 {
     const bool pumping = m_tickTimer->isActive();
-    const bool checking = m_serverCheckTimer->isActive();
+    const bool checking = m_serverWatch->running();
+    // A probe that has waited a second already is more than a round trip: the server is not answering now.
+    const bool silent = m_serverWatch->silent() || m_serverWatch->unansweredMs() >= 1000;
     m_tickTimer->stop();
-    m_serverCheckTimer->stop();
+    m_serverWatch->stop();
     emit debugMessage("Stopped receiving HLA messages");
+
+    // Leaving a server that does not answer waits for it (OpenRTI: about 70 s per call): a worker leaves instead.
+    if (silent && m_rtiAmbassador && m_joined) {
+        abandonConnection();
+        emit debugMessage("The RTI server does not answer: leaving the federation execution in the background");
+        markLiveRecordsRemoved();
+        emit connectionStatusChanged(false);
+        return;
+    }
 
     if (m_rtiAmbassador && m_joined) {
         QString failure;
@@ -329,7 +389,7 @@ void HlaFederate::cleanup()
             if (pumping)
                 m_tickTimer->start(100);
             if (checking)
-                m_serverCheckTimer->start();
+                m_serverWatch->start();
             return;
         }
         markLiveRecordsRemoved();

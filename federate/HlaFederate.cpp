@@ -1,5 +1,6 @@
 #include "federate/HlaFederate.h"
 
+#include "federate/ConnectionDesignator.h"
 #include "federate/FederateText.h"
 
 #include <QTimer>
@@ -23,12 +24,14 @@ void registerSignalTypes()
 } // namespace
 
 HlaFederate::HlaFederate(QObject* parent)
-    : QObject(parent), m_tickTimer(new QTimer(this)), m_serverCheckTimer(new QTimer(this)),
+    : QObject(parent), m_tickTimer(new QTimer(this)), m_serverWatch(new ServerWatch(this)),
       m_enumerationMapping(nullptr)
 {
     registerSignalTypes();
     connect(m_tickTimer, &QTimer::timeout, this, &HlaFederate::tick);
-    connect(m_serverCheckTimer, &QTimer::timeout, this, &HlaFederate::checkServer);
+    if (rtiServerCanBeWatched())
+        m_serverCheckInterval = 1000;
+    setUpServerWatch();
 }
 
 HlaFederate::~HlaFederate()
@@ -37,7 +40,7 @@ HlaFederate::~HlaFederate()
     // By now that part is gone: no second resignation here. Whatever it left (a refused resignation) ends with
     // the RTI ambassador, which leaves the federation as the RTI does for a federate that goes away.
     m_tickTimer->stop();
-    m_serverCheckTimer->stop();
+    m_serverWatch->stop();
 }
 
 void HlaFederate::runCallback(const char* callbackName, const std::function<void()>& work)
@@ -56,7 +59,7 @@ void HlaFederate::runCallback(const char* callbackName, const std::function<void
 void HlaFederate::handleConnectionLost(const std::wstring& faultDescription)
 {
     m_tickTimer->stop();
-    m_serverCheckTimer->stop();
+    m_serverWatch->stop();
     const bool wasJoined = m_joined;
     m_connected = false;
     m_joined = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decoding/EnumerationMapping.h"
+#include "federate/ServerWatch.h"
 
 // RTI1516.h first: some RTIs' RTIambassador.h uses std::unique_ptr without including <memory>.
 #include <RTI/RTI1516.h>
@@ -20,7 +21,9 @@
 #include <utility>
 #include <vector>
 
+class QEventLoop;
 class QTimer;
+class ServerWatch;
 
 class AttributeHistoryTracker;
 struct AttributeConfig;
@@ -81,8 +84,11 @@ public:
     void cleanup();
     bool subscribeToObjectClasses();
 
-    // Starts the 100 ms callback pump; does nothing unless connected and joined.
+    // Starts the 100 ms callback pump (and the server watch, when on); does nothing unless connected and joined.
     void startMessageProcessing();
+    // Ends a connect that is waiting for the RTI server to answer (the window closes meanwhile): initialize
+    // returns false at once. Does nothing otherwise.
+    void cancelConnect();
 
     const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<EntityData>>& getEntities() const;
     const std::map<rti1516e::ObjectInstanceHandle, std::shared_ptr<WfdExtendedAttributesData>>&
@@ -184,6 +190,10 @@ signals:
     void debugMessage(QString message);
     void connectionProgress(int percentage, QString message);
     void subscriptionComplete();
+    // The RTI server took the watch's connection but has not answered for a while; the connection and the
+    // objects are kept. answering again: it has answered since.
+    void serverNotAnswering();
+    void serverAnsweringAgain();
 
 protected:
     // Runs one callback's work. Whatever it throws is logged and dropped: nothing may leave the RTI's evoke
@@ -192,8 +202,6 @@ protected:
 
 private slots:
     void tick();
-    // One check that the RTI server still answers (federate/ServerCheck.cpp).
-    void checkServer();
 
 private:
     void cleanupRemovedEntities();
@@ -211,9 +219,15 @@ private:
     void cleanupRemovedWaterSurfaces();
     void cleanupRemovedTroposphereLayers();
     void cleanupRemovedSubsurfaceLayers();
-    // The server check found the server gone: the connection-lost path, then what is left of the connection is
-    // resigned and disconnected.
-    void handleServerGone(const QString& reason);
+    // The server watch and its reports (federate/ServerCheck.cpp).
+    void setUpServerWatch();
+    // The server watch found the server gone: the connection-lost path, then what is left of the connection is
+    // resigned and disconnected; on a worker when the server is silent, as those calls would wait for it.
+    void handleServerGone(const QString& reason, bool silent);
+    // Hands the RTI ambassador to a worker that resigns, disconnects and destroys it.
+    void abandonConnection();
+    // Before a connect: false (reported) when the server took a probe connection but did not answer it.
+    bool serverAnswersBeforeConnect();
     // Marks every live record removed, now (processing/ObjectRemoval.cpp); run when the federate leaves the
     // federation execution, by its own cleanup or by a lost connection.
     void markLiveRecordsRemoved();
@@ -331,6 +345,9 @@ protected:
     std::string getEntityAttributeValue(const EntityData& entity, const std::string& configName) const;
 
 protected:
+    // One connection attempt to the server of m_localSettingsDesignator, for the watch's worker.
+    virtual ServerProbe serverProbe() const;
+
     std::unique_ptr<rti1516e::RTIambassador> m_rtiAmbassador;
 
 public:
@@ -343,8 +360,11 @@ public:
     // in-process designator here ("thread://" for OpenRTI). Each connection passes it through connectionDesignator.
     std::wstring m_localSettingsDesignator;
     // While the pump runs, how often (ms) a second, short-lived connection checks that the RTI server still
-    // answers; 0 checks never.
-    int m_serverCheckInterval = 1000;
+    // answers; 0 checks never. On by default (1000) only in a build against OpenRTI, whose federates hear nothing
+    // when their server goes; elsewhere 0, and a test switches it on by setting it.
+    int m_serverCheckInterval = 0;
+    // How long (ms) a connect waits for the RTI server to answer a first probe, in a build against OpenRTI.
+    int m_connectProbeLimit = 10000;
 
 protected:
     bool m_connected = false;
@@ -733,9 +753,9 @@ protected:
     bool m_declarationRerun = false;
 
     QTimer* m_tickTimer;
-    QTimer* m_serverCheckTimer;
-    // A server check succeeded in this connection: only then does a refused check mean the server is gone.
-    bool m_serverCheckConfirmed = false;
+    ServerWatch* m_serverWatch;
+    // The loop a connect turns while its probe waits for the server; null otherwise.
+    QEventLoop* m_connectWait = nullptr;
 
     // Clock ticks (100 ns) of the last sweep; 0 until the pump's first pass sets it.
     std::int64_t m_lastCleanupTime = 0;

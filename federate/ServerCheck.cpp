@@ -7,94 +7,74 @@
 
 #include <QTimer>
 
-#include <atomic>
 #include <stdexcept>
-
-namespace {
-
-bool startsWith(const std::wstring& text, const std::wstring& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-} // namespace
-
-std::wstring connectionDesignator(const std::wstring& designator, unsigned serial)
-{
-    const std::wstring mark = L"connection=" + std::to_wstring(serial);
-    if (designator.empty())
-        return L"rti://localhost:14321/?" + mark;
-    if (!startsWith(designator, L"rti://") && !startsWith(designator, L"rtic://"))
-        return designator;
-    // A reference part (#...) would follow the query; such a designator is left alone rather than rewritten.
-    if (designator.find(L'#') != std::wstring::npos)
-        return designator;
-    if (designator.find(L'?') != std::wstring::npos)
-        return designator + L"&" + mark;
-    const std::size_t address = designator.find(L"://") + 3;
-    return designator + (designator.find(L'/', address) == std::wstring::npos ? L"/?" : L"?") + mark;
-}
-
-unsigned nextConnectionSerial()
-{
-    static std::atomic<unsigned> serial{0};
-    return ++serial;
-}
 
 // An RTI need not tell its federates that its server went away (OpenRTI does not: no connectionLost, and every
 // call keeps succeeding against the process's own in-process server). A second, short-lived connection to the same
-// server does notice: it is refused within milliseconds of the server's end. The check counts only once it has
-// succeeded in this connection, so an RTI that cannot make such a second connection is never reported lost.
-void HlaFederate::checkServer()
+// server does notice: it is refused within milliseconds of the server's end, and it hangs while the server is
+// stopped or the path drops packets. The watch runs these connections on a worker and turns what they find into
+// the reports below.
+void HlaFederate::setUpServerWatch()
 {
-    if (!m_connected || !m_joined || !m_rtiAmbassador) {
-        m_serverCheckTimer->stop();
-        return;
-    }
-    QString failure;
-    bool refused = false;
-    try {
-        rti1516e::NullFederateAmbassador callbacks;
-        rti1516e::RTIambassadorFactory factory;
-        auto created = factory.createRTIambassador();
-        std::unique_ptr<rti1516e::RTIambassador> probe(created.release());
-        if (!probe)
-            throw std::runtime_error("the RTI ambassador factory returned none");
-        probe->connect(callbacks, rti1516e::HLA_EVOKED,
-                       connectionDesignator(m_localSettingsDesignator, nextConnectionSerial()));
-        probe->disconnect();
-        if (!m_serverCheckConfirmed)
-            emit debugMessage(
-                QString("RTI server answers a second connection: checking it every %1 ms").arg(m_serverCheckInterval));
-        m_serverCheckConfirmed = true;
-        return;
-    } catch (const rti1516e::ConnectionFailed& e) {
-        refused = true;
-        failure = exceptionText(e);
-    } catch (const rti1516e::Exception& e) {
-        failure = exceptionText(e);
-    } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
-    } catch (...) {
-        failure = "unknown exception";
-    }
-    if (refused && m_serverCheckConfirmed) {
-        handleServerGone(failure);
-    } else if (!m_serverCheckConfirmed) {
-        m_serverCheckTimer->stop();
+    connect(m_serverWatch, &ServerWatch::answering, this, [this] {
+        emit debugMessage(
+            QString("RTI server answers a second connection: checking it every %1 ms").arg(m_serverCheckInterval));
+    });
+    connect(m_serverWatch, &ServerWatch::unavailable, this, [this](const QString& reason) {
         emit debugMessage(QString("RTI server check not available with this RTI (%1): a lost server is noticed only "
                                   "when the RTI reports it")
-                              .arg(failure));
-    } else {
-        emit debugMessage(QString("RTI server check failed: %1").arg(failure));
-    }
+                              .arg(reason));
+    });
+    connect(m_serverWatch, &ServerWatch::checkFailed, this,
+            [this](const QString& reason) { emit debugMessage(QString("RTI server check failed: %1").arg(reason)); });
+    connect(m_serverWatch, &ServerWatch::notAnswering, this, [this] {
+        emit debugMessage(QString("RTI server not answering for %1 s - objects kept; the connection counts as lost "
+                                  "after %2 s without an answer")
+                              .arg(m_serverWatch->timing().notAnsweringMs / 1000)
+                              .arg(m_serverWatch->timing().lostMs / 1000));
+        emit serverNotAnswering();
+    });
+    connect(m_serverWatch, &ServerWatch::answeringAgain, this, [this] {
+        emit debugMessage("RTI server answering again");
+        emit serverAnsweringAgain();
+    });
+    connect(m_serverWatch, &ServerWatch::lost, this, [this](const QString& reason) {
+        if (m_connected && m_joined && m_rtiAmbassador)
+            handleServerGone(reason, reason.startsWith("no reply"));
+    });
 }
 
-void HlaFederate::handleServerGone(const QString& reason)
+ServerProbe HlaFederate::serverProbe() const
 {
-    handleConnectionLost(
-        QString("the RTI server no longer answers (%1)").arg(reason).toStdWString());
+    const std::wstring designator = m_localSettingsDesignator;
+    return [designator]() -> ServerProbeResult {
+        try {
+            // Declared first, so it outlives the ambassador that holds it.
+            rti1516e::NullFederateAmbassador callbacks;
+            rti1516e::RTIambassadorFactory factory;
+            auto created = factory.createRTIambassador();
+            std::unique_ptr<rti1516e::RTIambassador> probe(created.release());
+            if (!probe)
+                throw std::runtime_error("the RTI ambassador factory returned none");
+            probe->connect(callbacks, rti1516e::HLA_EVOKED, connectionDesignator(designator, nextConnectionSerial()));
+            probe->disconnect();
+            return {ServerProbeResult::Answered, QString()};
+        } catch (const rti1516e::ConnectionFailed& e) {
+            return {ServerProbeResult::Refused, exceptionText(e)};
+        } catch (const rti1516e::Exception& e) {
+            return {ServerProbeResult::Failed, exceptionText(e)};
+        }
+    };
+}
+
+void HlaFederate::handleServerGone(const QString& reason, bool silent)
+{
+    handleConnectionLost(QString("the RTI server no longer answers (%1)").arg(reason).toStdWString());
     // What is left of the connection is the RTI library's own: leave it, so nothing of it lingers in this federate.
+    if (silent) {
+        abandonConnection();
+        return;
+    }
     try {
         m_rtiAmbassador->resignFederationExecution(rti1516e::CANCEL_THEN_DELETE_THEN_DIVEST);
     } catch (...) {
@@ -103,4 +83,23 @@ void HlaFederate::handleServerGone(const QString& reason)
         m_rtiAmbassador->disconnect();
     } catch (...) {
     }
+}
+
+void HlaFederate::abandonConnection()
+{
+    std::shared_ptr<rti1516e::RTIambassador> rti(m_rtiAmbassador.release());
+    m_connected = false;
+    m_joined = false;
+    if (!rti)
+        return;
+    runOnRtiWorker([rti] {
+        try {
+            rti->resignFederationExecution(rti1516e::CANCEL_THEN_DELETE_THEN_DIVEST);
+        } catch (...) {
+        }
+        try {
+            rti->disconnect();
+        } catch (...) {
+        }
+    });
 }

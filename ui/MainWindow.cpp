@@ -459,6 +459,8 @@ void MainWindow::setupConnections()
 
     connect(m_federate, &HlaFederate::connectionStatusChanged, this, &MainWindow::onConnectionStatusChanged);
     connect(m_federate, &HlaFederate::connectionProgress, this, &MainWindow::onConnectionProgress);
+    connect(m_federate, &HlaFederate::serverNotAnswering, this, &MainWindow::onServerNotAnswering);
+    connect(m_federate, &HlaFederate::serverAnsweringAgain, this, &MainWindow::onServerAnsweringAgain);
     connect(m_federate, &HlaFederate::entityDiscovered, this, &MainWindow::onEntityDiscovered);
     connect(m_federate, &HlaFederate::entityDiscoveredWithClass, this, &MainWindow::onEntityDiscoveredWithClass);
     connect(m_federate, &HlaFederate::entityUpdatedWithClass, this, &MainWindow::onEntityUpdatedWithClass);
@@ -567,6 +569,10 @@ bool acceptName(QLineEdit* field, QLabel* message, const QString& what)
 
 void MainWindow::showConnectionDialog()
 {
+    if (m_connecting) {
+        logMessage("A connect is already under way");
+        return;
+    }
     QDialog dialog(this);
     dialog.setWindowTitle("Connect to HLA Federation");
     dialog.resize(450, 400);
@@ -725,7 +731,15 @@ void MainWindow::refreshTablesForColors()
 
 void MainWindow::connectToFederation()
 {
-    if (m_isConnected) return;
+    if (m_isConnected || m_connecting) return;
+    // The connect may turn the event loop while it waits for the server: a second click or the window's close
+    // meanwhile must find it marked.
+    m_connecting = true;
+    struct Done
+    {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_connecting};
     logMessage("Attempting to connect to HLA federation...");
     m_progressBar->setValue(0);
     m_progressBar->setVisible(true);
@@ -776,9 +790,24 @@ void MainWindow::finishConnectStage2()
     logMessage("Successfully connected to HLA federation - now receiving messages");
 }
 
+void MainWindow::onServerNotAnswering()
+{
+    m_serverState = ServerState::NotAnswering;
+    m_serverStateSince = QDateTime::currentDateTime();
+    updateStatusBar();
+}
+
+void MainWindow::onServerAnsweringAgain()
+{
+    m_serverState = ServerState::AnsweringAgain;
+    m_serverStateSince = QDateTime::currentDateTime();
+    updateStatusBar();
+}
+
 void MainWindow::onConnectionStatusChanged(bool connected)
 {
     m_isConnected = connected;
+    m_serverState = ServerState::Answering;
     if (connected) {
         m_statusLabel->setText(
             QString("Connected - Federation: %1, Federate: %2").arg(m_federationName, m_federateName));
@@ -831,6 +860,7 @@ void MainWindow::disconnectFromFederation()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_connecting) m_federate->cancelConnect();
     if (m_isConnected) disconnectFromFederation();
     flushEventLog();
     event->accept();
@@ -910,6 +940,16 @@ void MainWindow::updateStatusBar()
 {
     updateObjectCount();
     updateInteractionCount();
-    if (!m_statusShowsFailure)
-        m_statusLabel->setText(QString("Updated: %1").arg(QDateTime::currentDateTime().toString("hh:mm:ss")));
+    if (m_statusShowsFailure) return;
+    const QDateTime now = QDateTime::currentDateTime();
+    if (m_serverState == ServerState::NotAnswering) {
+        m_statusLabel->setText(QString("RTI server not answering since %1 - objects kept")
+                                   .arg(m_serverStateSince.toString("hh:mm:ss")));
+        return;
+    }
+    QString text = QString("Updated: %1").arg(now.toString("hh:mm:ss"));
+    // The note stays a little while, so that it is seen.
+    if (m_serverState == ServerState::AnsweringAgain && m_serverStateSince.secsTo(now) < 10)
+        text += QString(" - RTI server answering again since %1").arg(m_serverStateSince.toString("hh:mm:ss"));
+    m_statusLabel->setText(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -85,6 +86,8 @@ private slots:
     QStringList getFomModulesForVersion(const QString& zexVersion);
     void onConnectionStatusChanged(bool connected);
     void onConnectionProgress(int percentage, QString message);
+    void onServerNotAnswering();
+    void onServerAnsweringAgain();
     void onEntityDiscovered(QString instanceName);
     void onEntityDiscoveredWithClass(QString instanceName, QString className);
     void onEntityUpdatedWithClass(QString instanceName, QString className);
@@ -238,6 +241,13 @@ private:
     // The status bar shows why the last connection attempt failed; the periodic refresh leaves it until the next
     // attempt.
     bool m_statusShowsFailure = false;
+    // A connect is under way: it may wait for the RTI server with the event loop turning.
+    bool m_connecting = false;
+    // What the server watch said last, and since when; the periodic refresh shows it instead of its own time
+    // while the server is silent, and beside it for a while after the server answers again.
+    enum class ServerState { Answering, NotAnswering, AnsweringAgain };
+    ServerState m_serverState = ServerState::Answering;
+    QDateTime m_serverStateSince;
     bool m_continuousRefresh = false;
     bool m_filterUpdateInProgress = false;
     bool m_unreleasedVersions = false;

@@ -1,8 +1,10 @@
 // Start-up of ZEX TRIAD HLA Vigil.
 #include <QApplication>
 
+#include <cstdlib>
 #include <iostream>
 
+#include "federate/ServerWatch.h"
 #include "platform/CrashHandler.h"
 #include "ui/ApplicationShell.h"
 #include "ui/MainWindow.h"
@@ -19,7 +21,18 @@ int main(int argc, char* argv[]) {
     shell::setApplicationIdentity();
     shell::applyApplicationLook(app);
 
-    MainWindow window(nullptr, unreleasedVersions);
-    window.show();
-    return app.exec();
+    int code = 0;
+    {
+        MainWindow window(nullptr, unreleasedVersions);
+        window.show();
+        code = app.exec();
+    }
+    // A probe or a leave still blocked inside the RTI library (a server that took the connection and says nothing
+    // holds it about 70 s) must neither hold the exit nor meet the library's statics torn down under it.
+    if (rtiWorkersBusy() > 0) {
+        std::cout.flush();
+        std::cerr.flush();
+        std::_Exit(code);
+    }
+    return code;
 }

@@ -34,6 +34,7 @@ public:
     {
         const qint64 pid = m_process.processId();
         if (pid > 0) {
+            ::kill(static_cast<pid_t>(pid), SIGCONT); // a paused server would not end on SIGTERM
             ::kill(static_cast<pid_t>(pid), SIGTERM);
             if (!m_process.waitForFinished(5000)) {
                 ::kill(static_cast<pid_t>(pid), SIGKILL);
@@ -46,9 +47,18 @@ public:
 
     bool listening() const { return m_listening; }
     int port() const { return m_port; }
+    // Stops the server's process as a hung host would leave it (SIGSTOP), or lets it go on (SIGCONT).
+    void pause() { signal(SIGSTOP); }
+    void resume() { signal(SIGCONT); }
     std::wstring designator() const { return L"rti://127.0.0.1:" + std::to_wstring(m_port); }
 
 private:
+    void signal(int number)
+    {
+        const qint64 pid = m_process.processId();
+        if (pid > 0)
+            ::kill(static_cast<pid_t>(pid), number);
+    }
     static sockaddr_in loopback(int port)
     {
         sockaddr_in address{};

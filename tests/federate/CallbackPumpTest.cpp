@@ -19,6 +19,11 @@
 #include "records/WaterSurfaceData.h"
 #include "records/WfdExtendedAttributesData.h"
 
+#include <QSignalSpy>
+
+#include <condition_variable>
+#include <mutex>
+
 namespace {
 
 using EmbeddedRtiTesting::operationLog;
@@ -233,10 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The RTI server stops answering while the RTI tells the federate nothing (OpenRTI across processes): the periodic
 // second connection is refused, and the federate goes the connection-lost way once. A refused check counts only
 // after one succeeded in this connection, so an RTI that cannot make a second connection is never taken for lost.
+// The check is on by default only against OpenRTI; these tests switch it on.
 TEST_F(PumpTest, ARefusedServerCheckAfterAGoodOneIsALostConnection)
 {
     join();
     m_federate.subscribe(L"HLAobjectRoot.BaseEntity", {L"EntityIdentifier"});
+    m_federate.m_serverCheckInterval = 1000;
     m_federate.startMessageProcessing();
     PublishingFederate publisher(L"ZEX-TRIAD-2025");
     publisher.registerInstance(L"BaseEntity", L"Tank1");
@@ -266,6 +273,7 @@ TEST_F(PumpTest, ARefusedServerCheckAfterAGoodOneIsALostConnection)
 TEST_F(PumpTest, AServerCheckRefusedFromTheStartReportsNothingLost)
 {
     join();
+    m_federate.m_serverCheckInterval = 1000;
     m_federate.startMessageProcessing();
     FederateLog log(m_federate);
     EmbeddedRtiTesting::refuseConnections(true);
@@ -277,6 +285,68 @@ TEST_F(PumpTest, AServerCheckRefusedFromTheStartReportsNothingLost)
                                "server is noticed only when the RTI reports it"}));
     EXPECT_TRUE(m_federate.pumpRunning());
     EXPECT_TRUE(m_federate.joined());
+}
+
+// A server that takes the check's connection and says nothing (stopped, hung): the federate says so once and keeps
+// its objects, and it goes the connection-lost way only when the silence lasts, leaving the federation on a worker
+// (against such a server a resignation would wait for it). Time limits shortened: seconds become tens of ms.
+TEST_F(PumpTest, ASilentServerIsNotAnsweringFirstAndLostOnlyWhenTheSilenceLasts)
+{
+    struct Gate
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool closed = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    m_federate.probeOverride = [gate] {
+        std::unique_lock<std::mutex> lock(gate->mutex);
+        gate->changed.wait(lock, [&] { return !gate->closed; });
+        return ServerProbeResult{ServerProbeResult::Answered, ""};
+    };
+    const auto setGate = [gate](bool closed) {
+        std::lock_guard<std::mutex> lock(gate->mutex);
+        gate->closed = closed;
+        gate->changed.notify_all();
+    };
+    const auto runUntil = [](const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    };
+    join();
+    m_federate.subscribe(L"HLAobjectRoot.BaseEntity", {L"EntityIdentifier"});
+    PublishingFederate publisher(L"ZEX-TRIAD-2025");
+    publisher.registerInstance(L"BaseEntity", L"Tank1");
+    m_federate.tickOnce();
+    ASSERT_EQ(m_federate.getEntities().size(), 1u);
+    FederateLog log(m_federate);
+    QSignalSpy notAnswering(&m_federate, &HlaFederate::serverNotAnswering);
+    m_federate.m_serverCheckInterval = 20;
+    m_federate.setServerWatchTiming({20, 100, 1000, 2, 5});
+    m_federate.startMessageProcessing();
+    ASSERT_TRUE(runUntil([&] { return !log.withPrefix("debug: RTI server answers").empty(); }));
+
+    setGate(true);
+    ASSERT_TRUE(runUntil([&] { return notAnswering.count() == 1; }));
+    EXPECT_TRUE(m_federate.connected());
+    EXPECT_FALSE(m_federate.getEntities().begin()->second->removed);
+    EmbeddedRtiTesting::setOperationLogEnabled(true);
+    ASSERT_TRUE(runUntil([&] { return !m_federate.connected(); }));
+
+    EXPECT_EQ(log.withPrefix("error: "),
+              std::vector<std::string>{
+                  "error: Connection to RTI lost: the RTI server no longer answers (no reply for 1 s)"});
+    EXPECT_EQ(log.withPrefix("debug: RTI server not answering").size(), 1u);
+    EXPECT_TRUE(m_federate.getEntities().begin()->second->removed);
+    EXPECT_FALSE(m_federate.pumpRunning());
+    EXPECT_TRUE(runUntil([] { return !operationLog(L"disconnect").empty(); })) << "the federation was not left";
+    EXPECT_EQ(operationLog(L"resignFederationExecution").size(), 1u);
+    setGate(false);
+    EXPECT_TRUE(runUntil([] { return rtiWorkersBusy() == 0; }));
 }
 
 // The sweep, with the clock frozen: records removed more than 300 s before a sweep go, once more than 60 s

@@ -700,6 +700,25 @@ TEST_F(ConnectionLifecycleTest, SecondInitializeReplacesTheAmbassador)
     EXPECT_TRUE(federate.connected());
 }
 
+// Another RTI's settings are its own: no address form of OpenRTI's may be put in their place, not even for "".
+TEST_F(ConnectionLifecycleTest, TheDesignatorReachesConnectAsGiven)
+{
+    for (const std::wstring designator : {L"", L"rti://127.0.0.1:14321", L"crcHost=10.0.0.1"}) {
+        SCOPED_TRACE(toUtf8(designator));
+        EmbeddedRtiTesting::reset();
+        EmbeddedRtiTesting::setOperationLogEnabled(true);
+        TestFederate federate;
+        federate.m_localSettingsDesignator = designator;
+
+        ASSERT_TRUE(federate.initialize());
+
+        const auto connects = operationLog(L"connect");
+        ASSERT_EQ(connects.size(), 1u);
+        ASSERT_EQ(connects[0].arguments.size(), 2u);
+        EXPECT_EQ(toUtf8(connects[0].arguments[1]), toUtf8(designator));
+    }
+}
+
 TEST_F(ConnectionLifecycleTest, CreateAndJoinWithoutAnAmbassadorFailWithoutCrashing)
 {
     copyAllFoms();

@@ -14,8 +14,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The federate with its state opened up for tests.
@@ -39,8 +41,23 @@ public:
 
     // One pass of the pump, as the timer would run it.
     void tickOnce() { QMetaObject::invokeMethod(this, "tick", Qt::DirectConnection); }
-    // One check that the RTI server still answers, as its timer would run it.
-    void checkServerOnce() { QMetaObject::invokeMethod(this, "checkServer", Qt::DirectConnection); }
+    // A stand-in for the server the watch probes, when set; and the watch's time limits.
+    ServerProbe probeOverride;
+    ServerProbe serverProbe() const override { return probeOverride ? probeOverride : HlaEvolvedFederate::serverProbe(); }
+    void setServerWatchTiming(const ServerWatch::Timing& timing) { m_serverWatch->setTiming(timing); }
+
+    // One check that the RTI server still answers, as the running watch makes it (on its worker), once its
+    // result is in. The watch runs only while the check is on (m_serverCheckInterval) and the pump runs.
+    void checkServerOnce()
+    {
+        m_serverWatch->checkNow();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (m_serverWatch->probing() && std::chrono::steady_clock::now() < giveUp) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        QCoreApplication::processEvents();
+    }
 
     rti1516e::ObjectClassHandle classHandle(const std::wstring& name) { return rti().getObjectClassHandle(name); }
 

@@ -350,6 +350,32 @@ TEST_F(MainWindowTest, AFailedConnectionLooksDisconnectedAndKeepsItsFailureUntil
         << child<QLabel>("statusLabel")->text().toStdString();
 }
 
+// The federate's server watch reports a silent server, then its answer: the status bar says so through its periodic
+// refresh, which would otherwise show a clock that suggests all is well.
+TEST_F(MainWindowTest, TheStatusBarSaysWhenTheServerIsNotAnsweringAndWhenItAnswersAgain)
+{
+    withConnectionDialog([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("federationEdit")->setText("Window-Silence-Test");
+        dialog.accept();
+    });
+    const auto refreshedStatus = [this] {
+        QMetaObject::invokeMethod(m_window.get(), "updateStatusBar", Qt::DirectConnection);
+        return child<QLabel>("statusLabel")->text().toStdString();
+    };
+
+    emit m_window->federate()->serverNotAnswering();
+    const std::string silent = refreshedStatus();
+    saveShot(*m_window, "server_not_answering");
+    EXPECT_EQ(silent.rfind("RTI server not answering since ", 0), 0u) << silent;
+    EXPECT_NE(silent.find(" - objects kept"), std::string::npos) << silent;
+
+    emit m_window->federate()->serverAnsweringAgain();
+    const std::string again = refreshedStatus();
+    EXPECT_EQ(again.rfind("Updated: ", 0), 0u) << again;
+    EXPECT_NE(again.find(" - RTI server answering again since "), std::string::npos) << again;
+    EXPECT_TRUE(child<QPushButton>("disconnectButton")->isVisibleTo(m_window.get()));
+}
+
 TEST_F(MainWindowTest, DisconnectWhileDisconnectedTouchesNothing)
 {
     QMetaObject::invokeMethod(m_window.get(), "disconnectFromFederation", Qt::DirectConnection);
