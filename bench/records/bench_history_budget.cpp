@@ -13,8 +13,10 @@
 //                     us_per_update   the cost of one update, the budget's trimming included.
 //   ManyHistories/R/T/B  R entity records take 400 updates each, every one a new T-byte text of one of four
 //                     attributes, under a budget of B MB: the budget bites many times over thousands of histories.
-//                     longest_update_ms  the longest single update, the budget's trimming included (an update runs
-//                                        in a reflection callback on the GUI thread).
+//                     longest_update_ms      the longest single update, the budget's trimming included (an update
+//                                            runs in a reflection callback on the GUI thread).
+//                     longest_trim_ms        the longest of the updates that trimmed (the text held went down): on a
+//                                            busy machine a plain update can be the longest, held up by others.
 //                     text_MB, entries_per_record, us_per_update  as above.
 #include "../BenchMemory.h"
 #include "records/EntityData.h"
@@ -149,11 +151,16 @@ void ManyHistories(benchmark::State& state)
     for (auto _ : state) {
         auto records = makeRecords(recordCount);
         double longest = 0.0;
+        double longestTrim = 0.0;
         const auto began = std::chrono::steady_clock::now();
-        load(records, texts, kUpdates, [](std::size_t) {}, [&longest](auto&& run) {
+        load(records, texts, kUpdates, [](std::size_t) {}, [&](auto&& run) {
+            const std::uint64_t heldBefore = HistoryTextBudget::heldBytes();
             const auto start = std::chrono::steady_clock::now();
             run();
-            longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            longest = std::max(longest, took);
+            if (HistoryTextBudget::heldBytes() < heldBefore)
+                longestTrim = std::max(longestTrim, took);
         });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
@@ -161,6 +168,7 @@ void ManyHistories(benchmark::State& state)
         for (const auto& record : records)
             entries += record->historySize();
         state.counters["longest_update_ms"] = longest * 1e3;
+        state.counters["longest_trim_ms"] = longestTrim * 1e3;
         state.counters["text_MB"] = HistoryTextBudget::heldBytes() / kMegabyte;
         state.counters["entries_per_record"] = static_cast<double>(entries) / recordCount;
         state.counters["us_per_update"] = seconds * 1e6 / static_cast<double>(recordCount * kUpdates);

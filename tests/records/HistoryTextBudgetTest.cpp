@@ -255,4 +255,5 @@ TEST_F(HistoryTextBudgetTest, ChangeLogsOfManyEntitiesStayWithinTheBudget)
     }
     EXPECT_LE(logged, kLogBudget);
     EXPECT_LE(held(), kLogBudget);
+    EXPECT_TRUE(HistoryTextBudget::noticePending()) << "the log hears of it as of the histories";
 }
