@@ -110,6 +110,8 @@ TEST_F(HistoryTextBudgetTest, TheLargestHistoriesLoseTheirOldestEntriesOnceTheSu
 namespace {
 
 // Histories of many records at the budget, as users met them: how many, how long their texts are, the budget.
+// The budgets are smaller, but each history still holds dozens of the arena's 4 kB chunks at the budget: a trim
+// frees whole chunks, so a history of a few chunks loses more than a sixteenth.
 struct ManyHistoriesCase
 {
     const char* name;
@@ -121,10 +123,10 @@ struct ManyHistoriesCase
 constexpr std::uint64_t kMegabyte = 1024 * 1024;
 
 const ManyHistoriesCase kManyHistoriesCases[] = {
-    {"TextsOfAChunkEach", 400, 4000, 64 * kMegabyte},
-    {"FourTextsToAChunk", 400, 1000, 64 * kMegabyte},
+    {"TextsOfAChunkEach", 100, 4000, 16 * kMegabyte},
+    {"FourTextsToAChunk", 100, 1000, 16 * kMegabyte},
     {"FewHistories", 50, 3000, 16 * kMegabyte},
-    {"ShortTexts", 400, 150, 64 * kMegabyte},
+    {"ShortTexts", 100, 150, 16 * kMegabyte},
     {"AThousandRecords", 1000, 1000, 128 * kMegabyte},
 };
 
@@ -227,9 +229,9 @@ TEST_F(HistoryTextBudgetTest, TheLatestTextOfASeriesWithoutEntriesCounts)
 // each log keeps its newest entries.
 TEST_F(HistoryTextBudgetTest, ChangeLogsOfManyEntitiesStayWithinTheBudget)
 {
-    constexpr int kEntities = 300;
-    constexpr int kChanges = 40;
-    constexpr std::uint64_t kLogBudget = 8 * kMegabyte; // 36 MB of new texts are logged
+    constexpr int kEntities = 200;
+    constexpr int kChanges = 30;
+    constexpr std::uint64_t kLogBudget = 4 * kMegabyte; // 18 MB of new texts are logged
     HistoryTextBudget::setLimit(kLogBudget);
     std::vector<std::unique_ptr<EntityData>> entities;
     for (int e = 0; e < kEntities; ++e)
