@@ -87,7 +87,6 @@ AttributeHistoryTracker::AttributeHistoryTracker(const AttributeHistoryTracker& 
     : slots_(other.slots_),
       series_(other.series_),
       texts_(other.texts_),
-      frontSequence_(other.frontSequence_),
       timeOrdered_(other.timeOrdered_),
       seriesHint_(other.seriesHint_),
       recordings_(other.recordings_),
@@ -104,7 +103,6 @@ AttributeHistoryTracker& AttributeHistoryTracker::operator=(const AttributeHisto
         slots_ = other.slots_;
         series_ = other.series_;
         texts_ = other.texts_;
-        frontSequence_ = other.frontSequence_;
         timeOrdered_ = other.timeOrdered_;
         seriesHint_ = other.seriesHint_;
         recordings_ = other.recordings_;
@@ -242,7 +240,6 @@ void AttributeHistoryTracker::append(std::int64_t time, std::uint32_t index, std
     slots_.push_back(slot);
 
     series.entries += 1;
-    series.lastSequence = frontSequence_ + slots_.size() - 1;
     series.lastOffset = offset;
 
     NameState& state = stateOf(series);
@@ -386,7 +383,6 @@ void AttributeHistoryTracker::clearHistory()
     series_.clear();
     series_.shrink_to_fit();
     seriesHint_ = 0;
-    frontSequence_ = 0;
     timeOrdered_ = true;
     recordings_ = 0;
     std::vector<std::string>().swap(retiredLatest_);
@@ -475,7 +471,6 @@ void AttributeHistoryTracker::dropFront(std::size_t count)
     if (count >= slots_.size()) {
         // Nothing is left: no statistics either; the latest values stay.
         dropAllEntries();
-        frontSequence_ += count;
         return;
     }
 
@@ -554,7 +549,6 @@ void AttributeHistoryTracker::dropFront(std::size_t count)
     }
 
     slots_.dropFront(count);
-    frontSequence_ += count;
     // The entries' records lie in the arena in recording order.
     texts_.releaseBefore(slots_[0].textOffset);
 }
@@ -587,7 +581,6 @@ void AttributeHistoryTracker::pruneByRebuilding(std::int64_t cutoff, std::size_t
     }
 
     dropAllEntries();
-    frontSequence_ = 0;
     for (const Kept& k : kept) {
         const HistoryEntry& e = k.entry;
         append(e.time, seriesFor(e.attributeName, e.objectTypeName, e.handleHash), e.oldValue, e.newValue,

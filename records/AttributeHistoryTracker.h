@@ -126,7 +126,6 @@ public:
     static std::string historyText(const std::string& text);
 
 private:
-
     // Per attribute name: its statistics as they follow every append and prune, kept in the name's first series
     // (a record has a handful of names and each usually has one series, so an entry touches one place).
     struct NameState
@@ -152,7 +151,6 @@ private:
         const std::string* objectTypeName = nullptr; // interned
         std::uint64_t handleHash = 0;
         std::uint64_t entries = 0;      // entries held
-        std::uint64_t lastSequence = 0; // sequence number of the newest entry, when entries > 0
         std::uint64_t recordedAt = 0;   // the recorded change that last gave it a value, counted per record
         std::uint32_t lastOffset = 0;   // arena record of the newest entry, when entries > 0
         std::uint32_t nameOwner = 0;    // the series holding the name's state: the first series of that name
@@ -220,7 +218,6 @@ private:
     CompactRing<Slot, kMaxEntries + kPruneEvery> slots_;
     std::vector<Series> series_;
     TextArena texts_;
-    std::uint64_t frontSequence_ = 0; // sequence number of slots_.front()
     bool timeOrdered_ = true;         // every entry's time is at or after the one before
     std::size_t seriesHint_ = 0;
     std::uint64_t recordings_ = 0;            // recorded changes since the last clear
