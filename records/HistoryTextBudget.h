@@ -56,12 +56,11 @@ public:
 
     // A holder's bytes are now bytes; holder and trim are kept while it holds any.
     static void report(Share& share, void* holder, Trim trim, std::uint64_t bytes);
-    // Whether a holder must call trimIfDue at the end of a change: the sum passed the budget, or a round is under
-    // way.
-    static bool due() { return held_ > trigger_ || inRound_; }
+    // A holder calls this at the end of each change: it goes on with the trim round under way, or starts one once
+    // the sum has passed the budget.
     static void trimIfDue()
     {
-        if (due())
+        if (held_ > trigger_ || inRound_)
             trim();
     }
 
