@@ -81,21 +81,18 @@ std::size_t utf8CutLength(const std::string& text, std::size_t limit)
 
 AttributeHistoryTracker::AttributeHistoryTracker() = default;
 
-AttributeHistoryTracker::~AttributeHistoryTracker()
-{
-    if (budgetBytes_ > 0)
-        HistoryTextBudget::account(*this, budgetBytes_, 0);
-}
+AttributeHistoryTracker::~AttributeHistoryTracker() = default;
 
 AttributeHistoryTracker::AttributeHistoryTracker(const AttributeHistoryTracker& other)
     : slots_(other.slots_),
       series_(other.series_),
       texts_(other.texts_),
-      frontSequence_(other.frontSequence_),
       timeOrdered_(other.timeOrdered_),
       seriesHint_(other.seriesHint_),
       recordings_(other.recordings_),
-      retiredLatest_(other.retiredLatest_)
+      retiredLatest_(other.retiredLatest_),
+      frontOld_(other.frontOld_),
+      apartBytes_(other.apartBytes_)
 {
     noteTextBytes();
 }
@@ -106,11 +103,12 @@ AttributeHistoryTracker& AttributeHistoryTracker::operator=(const AttributeHisto
         slots_ = other.slots_;
         series_ = other.series_;
         texts_ = other.texts_;
-        frontSequence_ = other.frontSequence_;
         timeOrdered_ = other.timeOrdered_;
         seriesHint_ = other.seriesHint_;
         recordings_ = other.recordings_;
         retiredLatest_ = other.retiredLatest_;
+        frontOld_ = other.frontOld_;
+        apartBytes_ = other.apartBytes_;
         invalidateCopies();
         noteTextBytes();
     }
@@ -166,15 +164,14 @@ void AttributeHistoryTracker::recordKeptTexts(const std::string& attributeName, 
     // The new text just stored is the series' latest value.
     Series& series = series_[index];
     if (series.latest == LatestText::Retired)
-        std::string().swap(retiredLatest_[index]);
+        dropApart(retiredLatest_[index]);
     series.latest = LatestText::InArena;
     series.recordedAt = ++recordings_;
 
     if (slots_.size() % kPruneEvery == 0)
         pruneHistory(kMaxEntries, kMaxAgeSeconds);
     noteTextBytes();
-    if (HistoryTextBudget::over())
-        HistoryTextBudget::enforce();
+    HistoryTextBudget::trimIfDue();
 }
 
 void AttributeHistoryTracker::prefetchForChanges() const
@@ -243,7 +240,6 @@ void AttributeHistoryTracker::append(std::int64_t time, std::uint32_t index, std
     slots_.push_back(slot);
 
     series.entries += 1;
-    series.lastSequence = frontSequence_ + slots_.size() - 1;
     series.lastOffset = offset;
 
     NameState& state = stateOf(series);
@@ -265,8 +261,21 @@ void AttributeHistoryTracker::retireLatest(std::size_t index, std::string_view t
 {
     if (retiredLatest_.size() <= index)
         retiredLatest_.resize(series_.size());
-    retiredLatest_[index].assign(text.data(), text.size());
+    keepApart(retiredLatest_[index], text);
     series_[index].latest = LatestText::Retired;
+}
+
+void AttributeHistoryTracker::keepApart(std::string& place, std::string_view text)
+{
+    apartBytes_ -= place.size();
+    place.assign(text.data(), text.size());
+    apartBytes_ += place.size();
+}
+
+void AttributeHistoryTracker::dropApart(std::string& place)
+{
+    apartBytes_ -= place.size();
+    std::string().swap(place);
 }
 
 AttributeStatistics AttributeHistoryTracker::statisticsOf(const std::string& attributeName, const NameState& state)
@@ -374,10 +383,11 @@ void AttributeHistoryTracker::clearHistory()
     series_.clear();
     series_.shrink_to_fit();
     seriesHint_ = 0;
-    frontSequence_ = 0;
     timeOrdered_ = true;
     recordings_ = 0;
     std::vector<std::string>().swap(retiredLatest_);
+    std::vector<std::string>().swap(frontOld_);
+    apartBytes_ = 0;
     noteTextBytes();
 }
 
@@ -407,30 +417,25 @@ void AttributeHistoryTracker::pruneHistory(std::size_t maxEntries, double maxAge
     noteTextBytes();
 }
 
-void AttributeHistoryTracker::noteTextBytesChanged()
+void AttributeHistoryTracker::trimForBudget(void* history, std::uint64_t bytes)
 {
-    const std::uint64_t held = texts_.heldBytes();
-    HistoryTextBudget::account(*this, budgetBytes_, held);
-    budgetBytes_ = held;
+    static_cast<AttributeHistoryTracker*>(history)->dropOldestToBytes(bytes);
 }
 
 void AttributeHistoryTracker::dropOldestToBytes(std::uint64_t bytes)
 {
     invalidateCopies();
-    // What the copies given in the last round took: a round gives as many again, for the series whose first
-    // kept entry shared its old text with a dropped one.
-    std::uint64_t copies = 0;
-    while (texts_.heldBytes() > bytes && !slots_.empty()) {
+    while (textBytes() > bytes && !slots_.empty()) {
         if (!timeOrdered_) {
             // Sorted by time and recorded again in that order, less the oldest.
             pruneByRebuilding(kMinTicks, slots_.size() - 1);
             continue;
         }
         // Dropping the oldest entries whose texts add up to the excess frees about the excess: the entries'
-        // records lie in the arena in recording order, and the copies, which sit after the record of some later
-        // entry, go with their entries. The arena frees whole chunks only, so another round may follow. A round
-        // reads the entries it drops, never the whole history: the budget trims thousands of histories at once.
-        const std::uint64_t excess = texts_.heldBytes() - bytes + copies;
+        // records lie in the arena in recording order. The arena frees whole chunks only, so another round may
+        // follow. A round reads the entries it drops, never the whole history: the budget trims thousands of
+        // histories.
+        const std::uint64_t excess = textBytes() - bytes;
         std::size_t count = 0;
         std::uint64_t dropped = 0;
         while (count < slots_.size() && dropped < excess) {
@@ -438,9 +443,7 @@ void AttributeHistoryTracker::dropOldestToBytes(std::uint64_t bytes)
             dropped += 3 + record.first.size() + record.second.size();
             ++count;
         }
-        const std::uint32_t end = texts_.end();
         dropFront(count);
-        copies = slots_.empty() ? 0 : static_cast<std::uint32_t>(texts_.end() - end);
     }
     noteTextBytes();
 }
@@ -450,6 +453,8 @@ void AttributeHistoryTracker::dropAllEntries()
     for (std::size_t i = 0; i < series_.size(); ++i)
         if (series_[i].latest == LatestText::InArena)
             retireLatest(i, recordOf(Slot{0, series_[i].lastOffset, 0}).second);
+    for (std::string& text : frontOld_)
+        dropApart(text);
     slots_.clear();
     texts_.clear();
     for (Series& series : series_) {
@@ -466,7 +471,6 @@ void AttributeHistoryTracker::dropFront(std::size_t count)
     if (count >= slots_.size()) {
         // Nothing is left: no statistics either; the latest values stay.
         dropAllEntries();
-        frontSequence_ += count;
         return;
     }
 
@@ -490,7 +494,8 @@ void AttributeHistoryTracker::dropFront(std::size_t count)
     }
 
     // A series left without entries keeps its latest text apart; a name left without entries loses its
-    // statistics; the other names need their oldest kept entry.
+    // statistics; the other names need their oldest kept entry, and the other series the old text that entry may
+    // share with the last one dropped.
     std::vector<char> namePending(series_.size(), 0);
     std::size_t namesPending = 0;
     std::size_t seriesPending = 0;
@@ -504,6 +509,8 @@ void AttributeHistoryTracker::dropFront(std::size_t count)
             seriesTouched[index] = 0;
             if (series.latest == LatestText::InArena)
                 retireLatest(index, lastDroppedNew[index]);
+            if (index < frontOld_.size())
+                dropApart(frontOld_[index]);
         }
         NameState& state = stateOf(series);
         if (state.updateCount == 0)
@@ -515,22 +522,20 @@ void AttributeHistoryTracker::dropFront(std::size_t count)
     }
 
     for (std::size_t i = count; i < slots_.size() && (seriesPending > 0 || namesPending > 0); ++i) {
-        Slot& slot = slots_[i];
+        const Slot& slot = slots_[i];
         const std::uint32_t index = slot.seriesAndFlags & kSeriesMask;
         Series& series = series_[index];
         if (seriesTouched[index]) {
             seriesTouched[index] = 0;
             --seriesPending;
+            // Its old text was the dropped entry's new text: keep that beside the arena, which lets it go. A copy
+            // in the arena would sit after the newest entries, and only dropping them all would free it.
             if (slot.seriesAndFlags & kOldShared) {
-                // Its old text was the dropped entry's new text: give it a copy of its own.
-                const TextArena::Record record = recordOf(slot);
-                const std::string oldText(lastDroppedNew[index]);
-                const std::string newText(record.second);
-                const std::uint32_t offset = texts_.append(record.number, oldText, newText);
-                slot.textOffset = offset;
-                slot.seriesAndFlags &= ~kOldShared;
-                if (series.lastSequence == frontSequence_ + i)
-                    series.lastOffset = offset;
+                if (frontOld_.size() <= index)
+                    frontOld_.resize(series_.size());
+                keepApart(frontOld_[index], lastDroppedNew[index]);
+            } else if (index < frontOld_.size()) {
+                dropApart(frontOld_[index]);
             }
         }
         if (namePending[series.nameOwner]) {
@@ -544,14 +549,8 @@ void AttributeHistoryTracker::dropFront(std::size_t count)
     }
 
     slots_.dropFront(count);
-    frontSequence_ += count;
-
-    // The oldest arena record still used; copies given above sit at the end.
-    const std::uint32_t base = texts_.base();
-    std::uint32_t oldest = slots_[0].textOffset - base;
-    for (std::size_t i = 1; i < slots_.size(); ++i)
-        oldest = std::min(oldest, slots_[i].textOffset - base);
-    texts_.releaseBefore(base + oldest);
+    // The entries' records lie in the arena in recording order.
+    texts_.releaseBefore(slots_[0].textOffset);
 }
 
 void AttributeHistoryTracker::pruneByRebuilding(std::int64_t cutoff, std::size_t maxEntries)
@@ -582,7 +581,6 @@ void AttributeHistoryTracker::pruneByRebuilding(std::int64_t cutoff, std::size_t
     }
 
     dropAllEntries();
-    frontSequence_ = 0;
     for (const Kept& k : kept) {
         const HistoryEntry& e = k.entry;
         append(e.time, seriesFor(e.attributeName, e.objectTypeName, e.handleHash), e.oldValue, e.newValue,

@@ -64,8 +64,9 @@ struct UpdateSample
 // Storage: an entry is 16 bytes in a ring (pruning drops from the front); the names, object type and handle
 // hash of an entry are one small per-record series number; the texts live in a chunked byte arena, an old text
 // only when it is not the previous entry's new text of the same series, and the latest value of a series is its
-// newest entry's new text while it has one. The arena's bytes count against the process's budget for history text
-// (records/HistoryTextBudget.h), which may drop a history's oldest entries when a change anywhere passes it.
+// newest entry's new text while it has one. The arena's bytes and the texts kept beside it count against the
+// process's budget for history text (records/HistoryTextBudget.h), which may drop a history's oldest entries when a
+// change anywhere passes it.
 // Statistics follow every append and every prune in the series
 // without a rescan, unless the clock stepped back (then a prune sorts and rebuilds as a whole); the maps that
 // readers get are made from the series when asked for.
@@ -125,9 +126,6 @@ public:
     static std::string historyText(const std::string& text);
 
 private:
-    friend class HistoryTextBudget;
-    static constexpr std::uint32_t kNoBudgetSlot = 0xFFFFFFFFu;
-
     // Per attribute name: its statistics as they follow every append and prune, kept in the name's first series
     // (a record has a handful of names and each usually has one series, so an entry touches one place).
     struct NameState
@@ -153,7 +151,6 @@ private:
         const std::string* objectTypeName = nullptr; // interned
         std::uint64_t handleHash = 0;
         std::uint64_t entries = 0;      // entries held
-        std::uint64_t lastSequence = 0; // sequence number of the newest entry, when entries > 0
         std::uint64_t recordedAt = 0;   // the recorded change that last gave it a value, counted per record
         std::uint32_t lastOffset = 0;   // arena record of the newest entry, when entries > 0
         std::uint32_t nameOwner = 0;    // the series holding the name's state: the first series of that name
@@ -191,6 +188,9 @@ private:
                 std::uint64_t byteCount, bool force, bool changed);
     // Keeps a copy of the series' newest value text before the arena lets go of it.
     void retireLatest(std::size_t seriesIndex, std::string_view text);
+    // A text kept beside the arena (retiredLatest_, frontOld_): sets or empties it and counts its bytes.
+    void keepApart(std::string& place, std::string_view text);
+    void dropApart(std::string& place);
     // The entry's record: the byte count, the own old text and the new text.
     TextArena::Record recordOf(const Slot& slot) const;
     HistoryEntryView viewOf(const Slot& slot, std::string_view sharedOld) const;
@@ -202,28 +202,30 @@ private:
     void pruneByRebuilding(std::int64_t cutoff, std::size_t maxEntries);
     // Drops what the readers were given: the history's copies, the statistics and the latest values.
     void invalidateCopies() const;
-    // Tells the budget when the arena's bytes changed.
+    // The bytes of text held: the arena's and those kept beside it.
+    std::uint64_t textBytes() const { return texts_.heldBytes() + apartBytes_; }
+    // Tells the budget when the bytes of text held changed.
     void noteTextBytes()
     {
-        if (texts_.heldBytes() != budgetBytes_)
-            noteTextBytesChanged();
+        if (textBytes() != budget_.bytes())
+            HistoryTextBudget::report(budget_, this, &trimForBudget, textBytes());
     }
-    void noteTextBytesChanged();
-    // For the budget: drops the oldest entries (in time order) until the arena holds at most bytes.
+    // For the budget: drops the oldest entries (in time order) until the text held is at most bytes.
     void dropOldestToBytes(std::uint64_t bytes);
+    static void trimForBudget(void* history, std::uint64_t bytes);
 
     // Up to the most a history holds before a count prune.
     CompactRing<Slot, kMaxEntries + kPruneEvery> slots_;
     std::vector<Series> series_;
     TextArena texts_;
-    std::uint64_t frontSequence_ = 0; // sequence number of slots_.front()
     bool timeOrdered_ = true;         // every entry's time is at or after the one before
     std::size_t seriesHint_ = 0;
     std::uint64_t recordings_ = 0;            // recorded changes since the last clear
     std::vector<std::string> retiredLatest_; // per series, where its latest is LatestText::Retired
-    // Not copied: the budget's count of this history's bytes, and its place among the budget's histories.
-    std::uint64_t budgetBytes_ = 0;
-    std::uint32_t budgetSlot_ = kNoBudgetSlot;
+    // Per series, when its oldest entry shares its old text with an entry that left: that text.
+    std::vector<std::string> frontOld_;
+    std::uint64_t apartBytes_ = 0; // of retiredLatest_ and frontOld_
+    HistoryTextBudget::Share budget_;
     // What the readers were given, made by their first call after a change and dropped at the next change. Most
     // records are never read this way, so it is held apart; a copy of the tracker starts without it.
     struct ReaderCopies
@@ -261,6 +263,8 @@ void AttributeHistoryTracker::forEachHistoryEntry(Visit&& visit) const
 {
     // The previous new text of every series, for entries that share it as their old text.
     std::vector<std::string_view> previousNew(series_.size());
+    for (std::size_t i = 0; i < frontOld_.size(); ++i)
+        previousNew[i] = frontOld_[i];
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
         const std::uint32_t index = slot.seriesAndFlags & kSeriesMask;

@@ -5,6 +5,33 @@
 
 #include <algorithm>
 
+ChangeLog::ChangeLog(const ChangeLog& other)
+    : entries_(other.entries_),
+      texts_(other.texts_),
+      names_(other.names_),
+      states_(other.states_),
+      droppedTexts_(other.droppedTexts_),
+      droppedBytes_(other.droppedBytes_),
+      nameHint_(other.nameHint_)
+{
+    noteTextBytes();
+}
+
+ChangeLog& ChangeLog::operator=(const ChangeLog& other)
+{
+    if (this != &other) {
+        entries_ = other.entries_;
+        texts_ = other.texts_;
+        names_ = other.names_;
+        states_ = other.states_;
+        droppedTexts_ = other.droppedTexts_;
+        droppedBytes_ = other.droppedBytes_;
+        nameHint_ = other.nameHint_;
+        noteTextBytes();
+    }
+    return *this;
+}
+
 AttributeChange ChangeLog::operator[](std::size_t index) const
 {
     const Entry& entry = entries_[index];
@@ -80,6 +107,25 @@ void ChangeLog::push_back(std::int64_t time, const std::string& attributeName, c
     entries_.push_back(entry);
     name.lastOffset = entry.textOffset;
     name.held += 1;
+    noteTextBytes();
+    HistoryTextBudget::trimIfDue();
+}
+
+void ChangeLog::setDroppedText(std::size_t name, std::string_view text)
+{
+    droppedBytes_ -= droppedTexts_[name].size();
+    if (text.empty())
+        std::string().swap(droppedTexts_[name]);
+    else
+        droppedTexts_[name].assign(text.data(), text.size());
+    droppedBytes_ += droppedTexts_[name].size();
+}
+
+void ChangeLog::trimForBudget(void* log, std::uint64_t bytes)
+{
+    auto* const self = static_cast<ChangeLog*>(log);
+    while (self->textBytes() > bytes && !self->entries_.empty())
+        self->pop_front();
 }
 
 void ChangeLog::pop_front()
@@ -89,12 +135,16 @@ void ChangeLog::pop_front()
     const Entry oldest = entries_.front();
     Name& name = states_[oldest.nameAndFlags & kNameMask];
     name.held -= 1;
-    // A later change of the name may take this new text as its old one.
+    // A later change of the name may take this new text as its old one; with no change of the name left, none
+    // will.
     name.droppedInArena = name.held > 0;
     name.droppedOffset = oldest.textOffset;
+    if (name.held == 0)
+        setDroppedText(oldest.nameAndFlags & kNameMask, std::string_view());
     entries_.dropFront(1);
     if (entries_.empty()) {
         texts_.clear();
+        noteTextBytes();
         return;
     }
     const std::uint32_t kept = entries_.front().textOffset;
@@ -103,10 +153,10 @@ void ChangeLog::pop_front()
     for (std::size_t i = 0; i < states_.size(); ++i) {
         Name& each = states_[i];
         if (each.droppedInArena) {
-            const std::string_view text = texts_.read(each.droppedOffset).second;
-            droppedTexts_[i].assign(text.data(), text.size());
+            setDroppedText(i, texts_.read(each.droppedOffset).second);
             each.droppedInArena = false;
         }
     }
     texts_.releaseBefore(kept);
+    noteTextBytes();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "records/CompactRing.h"
+#include "records/HistoryTextBudget.h"
 #include "records/TextArena.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One logged change of an entity attribute, under the attribute's display name.
@@ -21,9 +23,16 @@ struct AttributeChange
 // attribute name is a small number; the texts live in a byte arena, the old text only when it is not the new
 // text of the attribute's change before (a busy entity's full log takes tens of kilobytes, not hundreds).
 // Nothing is allocated before the first change: most discovered entities log nothing for a long while, or ever.
+// The texts count against the process's budget for history text (records/HistoryTextBudget.h), which may drop
+// the log's oldest entries when a change anywhere passes it.
 class ChangeLog
 {
 public:
+    ChangeLog() = default;
+    // A copy counts its text against the budget as its own.
+    ChangeLog(const ChangeLog& other);
+    ChangeLog& operator=(const ChangeLog& other);
+
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     AttributeChange operator[](std::size_t index) const;
@@ -59,6 +68,17 @@ private:
     };
 
     std::uint32_t nameIndex(const std::string& attributeName);
+    // The bytes of text held: the arena's and droppedTexts_.
+    std::uint64_t textBytes() const { return texts_.heldBytes() + droppedBytes_; }
+    // Tells the budget when the bytes of text held changed.
+    void noteTextBytes()
+    {
+        if (textBytes() != budget_.bytes())
+            HistoryTextBudget::report(budget_, this, &trimForBudget, textBytes());
+    }
+    // For the budget: drops the oldest entries until the text held is at most bytes.
+    static void trimForBudget(void* log, std::uint64_t bytes);
+    void setDroppedText(std::size_t name, std::string_view text);
 
     // An entity logs at most a thousand changes and drops one as it adds one.
     CompactRing<Entry, 1001> entries_;
@@ -67,5 +87,7 @@ private:
     std::vector<const std::string*> names_;
     std::vector<Name> states_;
     std::vector<std::string> droppedTexts_; // per name, read only for the oldest entries of a name
+    std::uint64_t droppedBytes_ = 0;        // of droppedTexts_
     std::size_t nameHint_ = 0;
+    HistoryTextBudget::Share budget_;
 };

@@ -1,7 +1,5 @@
 #include "records/HistoryTextBudget.h"
 
-#include "records/AttributeHistoryTracker.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -17,17 +15,25 @@ std::string bytesText(std::uint64_t bytes)
 
 } // namespace
 
-std::vector<AttributeHistoryTracker*>& HistoryTextBudget::histories()
+std::vector<HistoryTextBudget::Holder>& HistoryTextBudget::holders()
 {
-    static auto* const held = new std::vector<AttributeHistoryTracker*>();
+    static auto* const held = new std::vector<Holder>();
     return *held;
+}
+
+std::vector<HistoryTextBudget::Share*>& HistoryTextBudget::round()
+{
+    static auto* const planned = new std::vector<Share*>();
+    return *planned;
 }
 
 void HistoryTextBudget::setLimit(std::uint64_t bytes)
 {
     limit_ = bytes;
+    trigger_ = bytes;
     started_ = false;
     noticePending_ = false;
+    endRound();
 }
 
 std::string HistoryTextBudget::takeNotice()
@@ -39,41 +45,94 @@ std::string HistoryTextBudget::takeNotice()
            ": the oldest entries of the largest histories are dropped from now on";
 }
 
-void HistoryTextBudget::account(AttributeHistoryTracker& history, std::uint64_t before, std::uint64_t after)
+void HistoryTextBudget::report(Share& share, void* holder, Trim trim, std::uint64_t bytes)
 {
-    held_ = held_ - before + after;
-    std::vector<AttributeHistoryTracker*>& all = histories();
-    if (before == 0 && after > 0) {
-        history.budgetSlot_ = static_cast<std::uint32_t>(all.size());
-        all.push_back(&history);
-    } else if (before > 0 && after == 0) {
-        AttributeHistoryTracker* last = all.back();
-        all[history.budgetSlot_] = last;
-        last->budgetSlot_ = history.budgetSlot_;
+    const std::uint64_t before = share.bytes_;
+    held_ = held_ - before + bytes;
+    share.bytes_ = bytes;
+    std::vector<Holder>& all = holders();
+    if (before == 0 && bytes > 0) {
+        share.slot_ = static_cast<std::uint32_t>(all.size());
+        all.push_back({&share, holder, trim});
+    } else if (before > 0 && bytes == 0) {
+        const Holder last = all.back();
+        all[share.slot_] = last;
+        last.share->slot_ = share.slot_;
         all.pop_back();
-        history.budgetSlot_ = AttributeHistoryTracker::kNoBudgetSlot;
+        share.slot_ = Share::kNone;
+        if (share.roundSlot_ != Share::kNone) {
+            round()[share.roundSlot_] = nullptr;
+            share.roundSlot_ = Share::kNone;
+        }
     }
+    if (held_ <= limit_)
+        trigger_ = limit_;
 }
 
-void HistoryTextBudget::enforce()
+void HistoryTextBudget::endRound()
+{
+    std::vector<Share*>& planned = round();
+    for (std::size_t i = roundNext_; i < planned.size(); ++i)
+        if (planned[i])
+            planned[i]->roundSlot_ = Share::kNone;
+    planned.clear();
+    roundNext_ = 0;
+    inRound_ = false;
+}
+
+void HistoryTextBudget::trim()
 {
     if (!started_) {
         started_ = true;
         noticePending_ = true;
     }
+    const std::vector<Share*>& planned = round();
+    std::size_t trimmed = 0;
+    bool plannedHere = false;
+    for (;;) {
+        if (roundNext_ == planned.size()) {
+            endRound();
+            if (held_ <= limit_)
+                return;
+            if (plannedHere) {
+                // Even a new round left the sum over the budget: the rest cannot go (the latest text of every
+                // series stays). Look again once the sum has grown by a sixteenth of the budget.
+                trigger_ = held_ + limit_ / 16;
+                return;
+            }
+            plan();
+            plannedHere = true;
+            continue;
+        }
+        if (held_ <= limit_ && trimmed >= kHoldersPerChange)
+            return;
+        Share* share = planned[roundNext_++];
+        if (!share)
+            continue;
+        share->roundSlot_ = Share::kNone;
+        if (share->bytes_ <= level_)
+            continue;
+        // A copy: the trim may take the holder out of the list.
+        const Holder holder = holders()[share->slot_];
+        holder.trim(holder.holder, level_);
+        ++trimmed;
+    }
+}
+
+void HistoryTextBudget::plan()
+{
     const std::uint64_t target = limit_ - limit_ / 16;
     if (held_ <= target)
         return;
     const std::uint64_t excess = held_ - target;
 
-    std::vector<std::pair<std::uint64_t, AttributeHistoryTracker*>> largest;
-    largest.reserve(histories().size());
-    for (AttributeHistoryTracker* history : histories())
-        largest.emplace_back(history->budgetBytes_, history);
-    std::sort(largest.begin(), largest.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::pair<std::uint64_t, Share*>> largest;
+    largest.reserve(holders().size());
+    for (const Holder& holder : holders())
+        largest.emplace_back(holder.share->bytes_, holder.share);
+    std::sort(largest.begin(), largest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
-    // The level: the largest histories are cut down to it, and what they hold above it is the excess. Cutting
+    // The level: the largest holders are cut down to it, and what they hold above it is the excess. Cutting
     // the first k to the size of the next frees (their sum) - k * (next); the first k for which that is enough
     // share the excess.
     std::uint64_t sum = 0;
@@ -88,6 +147,12 @@ void HistoryTextBudget::enforce()
             break;
         }
     }
-    for (std::size_t i = 0; i < trimmed; ++i)
-        largest[i].second->dropOldestToBytes(level);
+    std::vector<Share*>& planned = round();
+    for (std::size_t i = 0; i < trimmed; ++i) {
+        largest[i].second->roundSlot_ = static_cast<std::uint32_t>(planned.size());
+        planned.push_back(largest[i].second);
+    }
+    level_ = level;
+    roundNext_ = 0;
+    inRound_ = !planned.empty();
 }

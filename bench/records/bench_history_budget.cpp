@@ -11,6 +11,13 @@
 //                                     updates), against budget_MB + own_MB.
 //                     text_MB         the history text held at the end, as the budget counts it.
 //                     us_per_update   the cost of one update, the budget's trimming included.
+//   ManyHistories/R/T/B  R entity records take 400 updates each, every one a new T-byte text of one of four
+//                     attributes, under a budget of B MB: the budget bites many times over thousands of histories.
+//                     longest_update_ms      the longest single update, the budget's trimming included (an update
+//                                            runs in a reflection callback on the GUI thread).
+//                     longest_trim_ms        the longest of the updates that trimmed (the text held went down): on a
+//                                            busy machine a plain update can be the longest, held up by others.
+//                     text_MB, entries_per_record, us_per_update  as above.
 #include "../BenchMemory.h"
 #include "records/EntityData.h"
 #include "records/HistoryTextBudget.h"
@@ -54,14 +61,16 @@ long residentKilobytes()
     return bench::statusKilobytes("VmRSS");
 }
 
-// Every record takes its updates in turn, four attributes round and round; calls after(n) every 10,000 updates.
-template <typename After>
-void load(std::vector<std::unique_ptr<EntityData>>& records, const std::vector<std::string>& texts, After after)
+// Every record takes its updates in turn, four attributes round and round; calls after(n) every 10,000 updates and
+// update(n) around each update.
+template <typename After, typename Update>
+void load(std::vector<std::unique_ptr<EntityData>>& records, const std::vector<std::string>& texts,
+          std::size_t updatesPerRecord, After after, Update update)
 {
     std::uint64_t hashes[kAttributes];
     for (std::size_t a = 0; a < kAttributes; ++a)
         hashes[a] = fnv1a64(std::to_string(a + 1));
-    const std::size_t total = records.size() * kUpdatesPerRecord;
+    const std::size_t total = records.size() * updatesPerRecord;
     for (std::size_t n = 0; n < total; ++n) {
         const std::size_t record = n % records.size();
         const std::size_t round = n / records.size();
@@ -69,8 +78,10 @@ void load(std::vector<std::unique_ptr<EntityData>>& records, const std::vector<s
         const std::size_t step = round / kAttributes + 1;
         const std::string& before = texts[(step - 1 + record) % texts.size()];
         const std::string& now = texts[(step + record) % texts.size()];
-        records[record]->recordAttributeChange(kNames[attribute], "Platform", before, now, hashes[attribute],
-                                               now.size() / 2, false);
+        update([&] {
+            records[record]->recordAttributeChange(kNames[attribute], "Platform", before, now, hashes[attribute],
+                                                   now.size() / 2, false);
+        });
         if ((n + 1) % 10000 == 0)
             after(n + 1);
     }
@@ -101,7 +112,7 @@ void HostileLoad(benchmark::State& state)
         double ownMegabytes = 0.0;
         {
             auto records = makeRecords(recordCount);
-            load(records, shortTexts, [](std::size_t) {});
+            load(records, shortTexts, kUpdatesPerRecord, [](std::size_t) {}, [](auto&& run) { run(); });
             ownMegabytes = (residentKilobytes() - beforeOwn) / 1024.0 - HistoryTextBudget::heldBytes() / kMegabyte;
         }
         malloc_trim(0);
@@ -110,7 +121,9 @@ void HostileLoad(benchmark::State& state)
         long peak = before;
         auto records = makeRecords(recordCount);
         const auto began = std::chrono::steady_clock::now();
-        load(records, longTexts, [&peak](std::size_t) { peak = std::max(peak, residentKilobytes()); });
+        load(
+            records, longTexts, kUpdatesPerRecord, [&peak](std::size_t) { peak = std::max(peak, residentKilobytes()); },
+            [](auto&& run) { run(); });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
         std::size_t entries = 0;
@@ -127,6 +140,43 @@ void HostileLoad(benchmark::State& state)
 }
 
 BENCHMARK(HostileLoad)->Args({400, 1024})->Args({400, 256})->Iterations(1)->Unit(benchmark::kSecond);
+
+void ManyHistories(benchmark::State& state)
+{
+    constexpr std::size_t kUpdates = 400;
+    const auto recordCount = static_cast<std::size_t>(state.range(0));
+    const auto textBytes = static_cast<std::size_t>(state.range(1));
+    HistoryTextBudget::setLimit(static_cast<std::uint64_t>(state.range(2)) * 1024 * 1024);
+    const std::vector<std::string> texts = makeTexts(64, textBytes);
+    for (auto _ : state) {
+        auto records = makeRecords(recordCount);
+        double longest = 0.0;
+        double longestTrim = 0.0;
+        const auto began = std::chrono::steady_clock::now();
+        load(records, texts, kUpdates, [](std::size_t) {}, [&](auto&& run) {
+            const std::uint64_t heldBefore = HistoryTextBudget::heldBytes();
+            const auto start = std::chrono::steady_clock::now();
+            run();
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            longest = std::max(longest, took);
+            if (HistoryTextBudget::heldBytes() < heldBefore)
+                longestTrim = std::max(longestTrim, took);
+        });
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+        std::size_t entries = 0;
+        for (const auto& record : records)
+            entries += record->historySize();
+        state.counters["longest_update_ms"] = longest * 1e3;
+        state.counters["longest_trim_ms"] = longestTrim * 1e3;
+        state.counters["text_MB"] = HistoryTextBudget::heldBytes() / kMegabyte;
+        state.counters["entries_per_record"] = static_cast<double>(entries) / recordCount;
+        state.counters["us_per_update"] = seconds * 1e6 / static_cast<double>(recordCount * kUpdates);
+    }
+    HistoryTextBudget::setLimit(HistoryTextBudget::kDefaultBytes);
+}
+
+BENCHMARK(ManyHistories)->Args({20000, 200, 1024})->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

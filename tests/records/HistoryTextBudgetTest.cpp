@@ -1,10 +1,14 @@
 #include "records/AttributeHistoryTracker.h"
 #include "records/Clock.h"
+#include "records/EntityData.h"
 #include "records/HistoryTextBudget.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,4 +105,157 @@ TEST_F(HistoryTextBudgetTest, TheLargestHistoriesLoseTheirOldestEntriesOnceTheSu
     medium.clearHistory();
     small.clearHistory();
     EXPECT_EQ(held(), 0u);
+}
+
+namespace {
+
+// Histories of many records at the budget, as users met them: how many, how long their texts are, the budget.
+// The budgets are smaller, but each history still holds dozens of the arena's 4 kB chunks at the budget: a trim
+// frees whole chunks, so a history of a few chunks loses more than a sixteenth.
+struct ManyHistoriesCase
+{
+    const char* name;
+    int histories;
+    std::size_t textBytes;
+    std::uint64_t budget;
+};
+
+constexpr std::uint64_t kMegabyte = 1024 * 1024;
+
+const ManyHistoriesCase kManyHistoriesCases[] = {
+    {"TextsOfAChunkEach", 100, 4000, 16 * kMegabyte},
+    {"FourTextsToAChunk", 100, 1000, 16 * kMegabyte},
+    {"FewHistories", 50, 3000, 16 * kMegabyte},
+    {"ShortTexts", 100, 150, 16 * kMegabyte},
+    {"AThousandRecords", 1000, 1000, 128 * kMegabyte},
+};
+
+const char* const kFourAttributes[] = {"EmbeddedUnitList", "PropulsionSystemsData", "VectoringNozzleSystemData",
+                                       "NetnCallsign"};
+
+std::string manyText(int history, int step, std::size_t bytes)
+{
+    std::string value = std::to_string(history) + "/" + std::to_string(step) + ":";
+    value.resize(bytes, static_cast<char>('a' + step % 26));
+    return value;
+}
+
+void PrintTo(const ManyHistoriesCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ManyHistoriesTest : public ::testing::TestWithParam<ManyHistoriesCase>
+{
+protected:
+    void TearDown() override { HistoryTextBudget::setLimit(HistoryTextBudget::kDefaultBytes); }
+    FrozenClock m_clock{kStart};
+};
+
+} // namespace
+
+// Every history takes its changes in turn, four attributes round and round, until the budget bites; one more
+// pass gives each history its newest entry. A trim takes each history down by about its share: each keeps its
+// newest entries and nearly all it held, in order, with statistics for every attribute, and the text held
+// (its arena and the texts kept beside it) stays within the budget after every change.
+TEST_P(ManyHistoriesTest, ATrimTakesEachHistoryDownByItsShareAndKeepsTheNewest)
+{
+    const ManyHistoriesCase& c = GetParam();
+    HistoryTextBudget::setLimit(c.budget);
+    ASSERT_EQ(HistoryTextBudget::heldBytes(), 0u);
+    std::vector<std::unique_ptr<AttributeHistoryTracker>> histories;
+    for (int h = 0; h < c.histories; ++h)
+        histories.push_back(std::make_unique<AttributeHistoryTracker>());
+    std::vector<std::size_t> most(histories.size(), 0);
+    const auto record = [&](int h, int step) {
+        most[h] = std::max(most[h], histories[h]->historySize());
+        Clock::advance(Ticks(1));
+        const int attribute = step % 4;
+        histories[h]->recordAttributeChange(kFourAttributes[attribute], "Platform",
+                                            manyText(h, step - 4, c.textBytes), manyText(h, step, c.textBytes),
+                                            static_cast<std::uint64_t>(attribute), c.textBytes, false);
+    };
+
+    int step = 0;
+    for (; !HistoryTextBudget::noticePending(); ++step) {
+        ASSERT_LT(step, 100000) << "the budget never bit";
+        for (int h = 0; h < c.histories; ++h)
+            record(h, step);
+    }
+    for (int h = 0; h < c.histories; ++h) {
+        record(h, step);
+        ASSERT_LE(HistoryTextBudget::heldBytes(), c.budget) << "after a change of history " << h;
+    }
+
+    for (int h = 0; h < c.histories; ++h) {
+        SCOPED_TRACE("history " + std::to_string(h));
+        const AttributeHistoryTracker& history = *histories[h];
+        ASSERT_GE(history.historySize() * 10, most[h] * 9) << "of " << most[h] << " entries";
+        // The entries kept are the newest ones, in order.
+        int expected = step + 1 - static_cast<int>(history.historySize());
+        bool inOrder = true;
+        history.forEachHistoryEntry([&](const HistoryEntryView& entry) {
+            inOrder = inOrder && entry.newValue == manyText(h, expected, c.textBytes) &&
+                      entry.oldValue == manyText(h, expected - 4, c.textBytes);
+            ++expected;
+        });
+        ASSERT_TRUE(inOrder);
+        std::uint64_t counted = 0;
+        for (const auto& [name, statistics] : history.getStatistics())
+            counted += statistics.updateCount;
+        ASSERT_EQ(history.getStatistics().size(), 4u);
+        ASSERT_EQ(counted, history.historySize());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ManyHistoriesTest, ::testing::ValuesIn(kManyHistoriesCases),
+                         [](const ::testing::TestParamInfo<ManyHistoriesCase>& info) { return info.param.name; });
+
+// A series whose entries all left keeps its latest text beside the history, and that text counts as held.
+TEST_F(HistoryTextBudgetTest, TheLatestTextOfASeriesWithoutEntriesCounts)
+{
+    AttributeHistoryTracker history;
+    record(history, "aged", 1, 3);
+    m_clock.advance(Ticks(3601 * kTicksPerSecond));
+    history.pruneHistory(AttributeHistoryTracker::kMaxEntries, AttributeHistoryTracker::kMaxAgeSeconds);
+    ASSERT_TRUE(history.historyEmpty());
+    ASSERT_EQ(history.getLatestValues().size(), 2u);
+    EXPECT_GE(held(), 2 * kTextBytes);
+    history.clearHistory();
+    EXPECT_EQ(held(), 0u);
+}
+
+// Many entities log changes with long values: the text of all their change logs stays within the budget, and
+// each log keeps its newest entries.
+TEST_F(HistoryTextBudgetTest, ChangeLogsOfManyEntitiesStayWithinTheBudget)
+{
+    constexpr int kEntities = 200;
+    constexpr int kChanges = 30;
+    constexpr std::uint64_t kLogBudget = 4 * kMegabyte; // 18 MB of new texts are logged
+    HistoryTextBudget::setLimit(kLogBudget);
+    std::vector<std::unique_ptr<EntityData>> entities;
+    for (int e = 0; e < kEntities; ++e)
+        entities.push_back(std::make_unique<EntityData>());
+    for (int n = 0; n < kChanges; ++n)
+        for (int e = 0; e < kEntities; ++e) {
+            Clock::advance(Ticks(1));
+            entities[e]->logAttributeChange("Marking", text(std::to_string(e), n - 1), text(std::to_string(e), n));
+        }
+
+    std::uint64_t logged = 0;
+    for (int e = 0; e < kEntities; ++e) {
+        SCOPED_TRACE("entity " + std::to_string(e));
+        const ChangeLog& log = entities[e]->changeLog;
+        ASSERT_GE(log.size(), 2u);
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            const AttributeChange change = log[i];
+            const int n = kChanges - static_cast<int>(log.size() - i);
+            ASSERT_EQ(change.newValue, text(std::to_string(e), n));
+            ASSERT_EQ(change.oldValue, text(std::to_string(e), n - 1));
+            logged += change.newValue.size();
+        }
+    }
+    EXPECT_LE(logged, kLogBudget);
+    EXPECT_LE(held(), kLogBudget);
+    EXPECT_TRUE(HistoryTextBudget::noticePending()) << "the log hears of it as of the histories";
 }
