@@ -40,7 +40,7 @@ void HlaFederate::setUpServerWatch()
     });
     connect(m_serverWatch, &ServerWatch::lost, this, [this](const QString& reason) {
         if (m_connected && m_joined && m_rtiAmbassador)
-            handleServerGone(reason, reason.startsWith("no reply"));
+            handleServerGone(reason, m_serverWatch->lostToSilence());
     });
 }
 

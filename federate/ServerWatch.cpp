@@ -172,6 +172,7 @@ void ServerWatch::poll()
     const qint64 silence = elapsedMs();
     if (silence >= m_timing.lostMs) {
         stop();
+        m_lostToSilence = true;
         emit lost(QString("no reply for %1 s").arg(silence / 1000));
     } else if (silence >= m_timing.notAnsweringMs && !m_silenceReported) {
         m_silenceReported = true;
@@ -221,6 +222,7 @@ void ServerWatch::finish(unsigned run, const ServerProbeResult& result)
             emit unavailable(result.text);
         } else if (++m_refusals >= m_timing.refusalsForLost) {
             stop();
+            m_lostToSilence = false;
             emit lost(result.text);
         }
         break;

@@ -77,6 +77,9 @@ public:
     bool probing() const { return m_inFlight; }
     // The server has been silent past notAnsweringMs and has not answered since.
     bool silent() const { return m_silenceReported; }
+    // The last loss was the server's silence, not its refusals: whatever is left of the connection would wait
+    // for it too.
+    bool lostToSilence() const { return m_lostToSilence; }
     // How long this run's probe on its way has gone without a reply (ms); 0 with none on its way.
     qint64 unansweredMs() const;
     // Starts a probe now unless one is on its way.
@@ -110,5 +113,6 @@ private:
     qint64 m_nextProbeMs = 0;
     bool m_confirmed = false;
     bool m_silenceReported = false;
+    bool m_lostToSilence = false;
     int m_refusals = 0;
 };
