@@ -95,6 +95,9 @@ void HlaFederate::tick()
                 m_tickTimer->setInterval(interval);
         }
 
+        // A callback of this pass may have ended the connection: what follows asks the RTI.
+        if (!m_connected || !m_joined || !m_rtiAmbassador)
+            return;
         const std::int64_t now = Clock::nowTicks();
         if (!m_cleanupTimeSet) {
             m_lastCleanupTime = now;

@@ -60,6 +60,10 @@ void HlaFederate::handleConnectionLost(const std::wstring& faultDescription)
 {
     m_tickTimer->stop();
     m_serverWatch->stop();
+    // One loss can arrive more than one way in a pass (the RTI's callback, then a call that finds the connection
+    // gone): it was reported the first time.
+    if (!m_connected && !m_joined)
+        return;
     const bool wasJoined = m_joined;
     m_connected = false;
     m_joined = false;

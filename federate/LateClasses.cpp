@@ -41,6 +41,8 @@ bool anyKnown(const std::set<std::wstring>& names, LookUp lookUp)
 
 void HlaFederate::subscribeClassesDefinedLater()
 {
+    if (!m_connected || !m_joined || !m_rtiAmbassador)
+        return;
     if (m_missingObjectClasses.empty() && m_missingInteractionClasses.empty())
         return;
     const std::int64_t now = Clock::nowTicks();

@@ -192,4 +192,32 @@ TEST_F(DeclarationTest, ASubclassBroughtByALaterJoinerIsSubscribedAsItsParent)
               std::vector<std::string>{"debug: Subscribed to Drone: defined after joining"});
 }
 
+// The connection is lost in the pass where the look-up of missing classes is due: the loss is told once, and the
+// look-up does not ask a connection that is gone.
+TEST_F(DeclarationTest, ALossInTheLookUpPassIsReportedOnce)
+{
+    copyAllFoms();
+    copyEnumerations();
+    std::vector<std::wstring> simulatorModules;
+    for (const QString& module : kSimulatorModules)
+        simulatorModules.push_back(QDir::current().absoluteFilePath(module).toStdWString());
+    PublishingFederate simulator(L"Exercise", simulatorModules, L"Simulator");
+    FrozenClock clock(1000 * kTicksPerSecond);
+    DeclarationFederate federate;
+    federate.m_federationName = L"Exercise";
+    federate.m_federateName = L"Vigil";
+    federate.m_fomVersion = "2025"; // the ZEX classes are missing
+    connectAndJoin(federate);
+    federate.tickOnce();
+    FederateLog log(federate);
+
+    clock.advance(std::chrono::seconds(6));
+    ASSERT_TRUE(EmbeddedRtiTesting::loseConnection(L"Vigil", L"executive gone"));
+    federate.tickOnce();
+    federate.tickOnce();
+
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"error: Connection to RTI lost: executive gone", "status: false"}));
+}
+
 } // namespace
