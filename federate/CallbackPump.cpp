@@ -60,7 +60,7 @@ void HlaFederate::startMessageProcessing()
         timing.checkIntervalMs = m_serverCheckInterval;
         m_serverWatch->setTiming(timing);
         m_serverWatch->setProbe(serverProbe());
-        m_serverWatch->start();
+        m_serverWatch->start(m_serverAnsweredBeforeConnect);
     }
     emit debugMessage("Started receiving HLA messages");
 }

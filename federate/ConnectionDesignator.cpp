@@ -45,3 +45,8 @@ bool rtiServerCanBeWatched()
 {
     return kOpenRti;
 }
+
+bool namesInProcessServer(const std::wstring& designator)
+{
+    return startsWith(designator, L"thread://");
+}

@@ -20,3 +20,7 @@ unsigned nextConnectionSerial();
 
 // True in a build against OpenRTI, whose server (rtinode) can be watched through a second connection.
 bool rtiServerCanBeWatched();
+
+// Whether the designator names a server inside this process (OpenRTI's "thread://"), which no other process can
+// reach.
+bool namesInProcessServer(const std::wstring& designator);

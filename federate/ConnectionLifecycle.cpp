@@ -199,12 +199,14 @@ bool HlaFederate::initialize()
 // lets the real connect say "no server" in its own words.
 bool HlaFederate::serverAnswersBeforeConnect()
 {
+    m_serverAnsweredBeforeConnect = false;
     if (!rtiServerCanBeWatched() || m_connectProbeLimit <= 0)
         return true;
     QEventLoop loop;
     m_connectWait = &loop;
     const ServerProbeResult result = waitForServerProbe(serverProbe(), m_connectProbeLimit, loop);
     m_connectWait = nullptr;
+    m_serverAnsweredBeforeConnect = result.kind == ServerProbeResult::Answered;
     switch (result.kind) {
     case ServerProbeResult::NoAnswer:
         emit errorOccurred(noAnswerText(m_localSettingsDesignator, m_connectProbeLimit));
@@ -389,7 +391,7 @@ void HlaFederate::cleanup()
             if (pumping)
                 m_tickTimer->start(100);
             if (checking)
-                m_serverWatch->start();
+                m_serverWatch->start(m_serverAnsweredBeforeConnect);
             return;
         }
         markLiveRecordsRemoved();

@@ -192,7 +192,8 @@ signals:
     void subscriptionComplete();
     // The RTI server took the watch's connection but has not answered for a while; the connection and the
     // objects are kept. answering again: it has answered since.
-    void serverNotAnswering();
+    // since: when the server stopped answering (the start of the first unanswered check), on the wall clock.
+    void serverNotAnswering(const QDateTime& since);
     void serverAnsweringAgain();
 
 protected:
@@ -365,6 +366,9 @@ public:
     int m_serverCheckInterval = 0;
     // How long (ms) a connect waits for the RTI server to answer a first probe, in a build against OpenRTI.
     int m_connectProbeLimit = 10000;
+    // The probe program that makes those connections in a process of its own (against OpenRTI, to a server
+    // outside this process); empty: zexServerProbe beside the running program.
+    QString m_serverProbeProgram;
 
 protected:
     bool m_connected = false;
@@ -756,6 +760,8 @@ protected:
     ServerWatch* m_serverWatch;
     // The loop a connect turns while its probe waits for the server; null otherwise.
     QEventLoop* m_connectWait = nullptr;
+    // The probe before this connection's connect answered: the server takes a second connection.
+    bool m_serverAnsweredBeforeConnect = false;
 
     // Clock ticks (100 ns) of the last sweep; 0 until the pump's first pass sets it.
     std::int64_t m_lastCleanupTime = 0;

@@ -1,10 +1,13 @@
 #include "federate/ConnectionDesignator.h"
 #include "federate/FederateText.h"
 #include "federate/HlaFederate.h"
+#include "federate/ServerProbeProcess.h"
 
 #include <RTI/NullFederateAmbassador.h>
 #include <RTI/RTIambassadorFactory.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 
 #include <stdexcept>
@@ -32,7 +35,7 @@ void HlaFederate::setUpServerWatch()
                                   "after %2 s without an answer")
                               .arg(m_serverWatch->timing().notAnsweringMs / 1000)
                               .arg(m_serverWatch->timing().lostMs / 1000));
-        emit serverNotAnswering();
+        emit serverNotAnswering(m_serverWatch->silentSince());
     });
     connect(m_serverWatch, &ServerWatch::answeringAgain, this, [this] {
         emit debugMessage("RTI server answering again");
@@ -47,7 +50,18 @@ void HlaFederate::setUpServerWatch()
 ServerProbe HlaFederate::serverProbe() const
 {
     const std::wstring designator = m_localSettingsDesignator;
-    return [designator]() -> ServerProbeResult {
+    // OpenRTI makes one connection of a process at a time and waits up to 70 s for a server that took it: a
+    // probe inside this process could hold the monitor's own connect that long. An in-process server ("thread://")
+    // is reached from this process only, and never hangs on the network.
+    if (rtiServerCanBeWatched() && !namesInProcessServer(designator)) {
+        const QString program = m_serverProbeProgram.isEmpty()
+                                    ? QCoreApplication::applicationDirPath() + "/zexServerProbe"
+                                    : m_serverProbeProgram;
+        return [program = QFile::encodeName(program).toStdString(), designator](const ProbeCancel& cancelled) {
+            return probeInChildProcess(program, connectionDesignator(designator, nextConnectionSerial()), cancelled);
+        };
+    }
+    return [designator](const ProbeCancel&) -> ServerProbeResult {
         try {
             // Declared first, so it outlives the ambassador that holds it.
             rti1516e::NullFederateAmbassador callbacks;

@@ -25,10 +25,10 @@ qint64 monotonicMs()
     return started.elapsed();
 }
 
-ServerProbeResult runProbe(const ServerProbe& probe)
+ServerProbeResult runProbe(const ServerProbe& probe, const ProbeCancel& cancelled)
 {
     try {
-        return probe();
+        return probe(cancelled);
     } catch (const std::exception& e) {
         return {ServerProbeResult::Failed, QString::fromUtf8(e.what())};
     } catch (...) {
@@ -69,8 +69,9 @@ ServerProbeResult waitForServerProbe(const ServerProbe& probe, int limitMs, QEve
     };
     auto wait = std::make_shared<Wait>();
     wait->loop = &loop;
-    runOnRtiWorker([wait, probe] {
-        const ServerProbeResult result = runProbe(probe);
+    auto cancelled = std::make_shared<ProbeCancel>(false);
+    runOnRtiWorker([wait, probe, cancelled] {
+        const ServerProbeResult result = runProbe(probe, *cancelled);
         std::lock_guard<std::mutex> lock(wait->mutex);
         wait->done = true;
         wait->result = result;
@@ -95,6 +96,7 @@ ServerProbeResult waitForServerProbe(const ServerProbe& probe, int limitMs, QEve
     wait->loop = nullptr;
     if (wait->done)
         return wait->result;
+    *cancelled = true;
     if (timedOut)
         return {ServerProbeResult::NoAnswer, QString("no reply within %1 s").arg(limitMs / 1000.0)};
     return {ServerProbeResult::Cancelled, "cancelled"};
@@ -117,8 +119,15 @@ ServerWatch::ServerWatch(QObject* parent)
 
 ServerWatch::~ServerWatch()
 {
+    cancelInFlight();
     std::lock_guard<std::mutex> lock(m_mailbox->mutex);
     m_mailbox->watch = nullptr;
+}
+
+void ServerWatch::cancelInFlight()
+{
+    if (m_inFlightCancel)
+        *m_inFlightCancel = true;
 }
 
 qint64 ServerWatch::elapsedMs() const
@@ -128,15 +137,17 @@ qint64 ServerWatch::elapsedMs() const
 
 qint64 ServerWatch::unansweredMs() const
 {
-    return m_running && m_inFlight && m_inFlightRun == m_run ? elapsedMs() : 0;
+    return m_running && m_unanswered ? monotonicMs() - m_silenceStartMs : 0;
 }
 
-void ServerWatch::start()
+void ServerWatch::start(bool serverAnswers)
 {
     stop();
     m_running = true;
-    m_confirmed = false;
+    m_confirmed = serverAnswers;
+    m_answeredInRun = false;
     m_silenceReported = false;
+    m_unanswered = false;
     m_refusals = 0;
     m_nextProbeMs = monotonicMs() + m_timing.checkIntervalMs;
     m_timer->start(m_timing.pollMs);
@@ -149,6 +160,8 @@ void ServerWatch::stop()
         ++m_run;
     m_running = false;
     m_silenceReported = false;
+    m_unanswered = false;
+    cancelInFlight();
 }
 
 void ServerWatch::checkNow()
@@ -164,12 +177,15 @@ void ServerWatch::poll()
     if (!m_inFlight) {
         if (monotonicMs() >= m_nextProbeMs)
             launch();
-        return;
+    } else if (m_inFlightRun == m_run && elapsedMs() >= m_timing.checkLimitMs) {
+        // No reply within a round trip's worth: a fresh probe finds out sooner that the server is back.
+        cancelInFlight();
     }
-    // A probe of an earlier run still blocked says nothing about this run's server; the next probe waits for it.
-    if (m_inFlightRun != m_run || !m_confirmed)
+    // A probe of an earlier run still blocked says nothing about this run's server; the next probe waits for it,
+    // and silence counts from that one.
+    if (!m_unanswered)
         return;
-    const qint64 silence = elapsedMs();
+    const qint64 silence = monotonicMs() - m_silenceStartMs;
     if (silence >= m_timing.lostMs) {
         stop();
         m_lostToSilence = true;
@@ -188,10 +204,16 @@ void ServerWatch::launch()
     m_inFlightRun = m_run;
     m_probeStartMs = monotonicMs();
     m_nextProbeMs = m_probeStartMs + m_timing.checkIntervalMs;
+    if (!m_unanswered) {
+        m_unanswered = true;
+        m_silenceStartMs = m_probeStartMs;
+        m_silentSince = QDateTime::currentDateTime();
+    }
+    m_inFlightCancel = std::make_shared<ProbeCancel>(false);
     const unsigned run = m_run;
     auto mailbox = m_mailbox;
-    runOnRtiWorker([mailbox, run, probe = m_probe] {
-        const ServerProbeResult result = runProbe(probe);
+    runOnRtiWorker([mailbox, run, probe = m_probe, cancelled = m_inFlightCancel] {
+        const ServerProbeResult result = runProbe(probe, *cancelled);
         std::lock_guard<std::mutex> lock(mailbox->mutex);
         if (ServerWatch* watch = mailbox->watch)
             QMetaObject::invokeMethod(
@@ -202,13 +224,16 @@ void ServerWatch::launch()
 void ServerWatch::finish(unsigned run, const ServerProbeResult& result)
 {
     m_inFlight = false;
+    m_inFlightCancel.reset();
     if (run != m_run || !m_running)
         return;
     switch (result.kind) {
     case ServerProbeResult::Answered:
         m_refusals = 0;
-        if (!m_confirmed) {
-            m_confirmed = true;
+        m_unanswered = false;
+        m_confirmed = true;
+        if (!m_answeredInRun) {
+            m_answeredInRun = true;
             emit answering();
         }
         if (m_silenceReported) {
@@ -225,6 +250,10 @@ void ServerWatch::finish(unsigned run, const ServerProbeResult& result)
             m_lostToSilence = false;
             emit lost(result.text);
         }
+        break;
+    case ServerProbeResult::NoAnswer:
+    case ServerProbeResult::Cancelled:
+        // Cancelled at its limit: the silence goes on, and the next probe follows.
         break;
     default:
         m_refusals = 0;

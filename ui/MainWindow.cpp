@@ -790,10 +790,10 @@ void MainWindow::finishConnectStage2()
     logMessage("Successfully connected to HLA federation - now receiving messages");
 }
 
-void MainWindow::onServerNotAnswering()
+void MainWindow::onServerNotAnswering(const QDateTime& since)
 {
     m_serverState = ServerState::NotAnswering;
-    m_serverStateSince = QDateTime::currentDateTime();
+    m_serverStateSince = since.isValid() ? since : QDateTime::currentDateTime();
     updateStatusBar();
 }
 

@@ -86,7 +86,7 @@ private slots:
     QStringList getFomModulesForVersion(const QString& zexVersion);
     void onConnectionStatusChanged(bool connected);
     void onConnectionProgress(int percentage, QString message);
-    void onServerNotAnswering();
+    void onServerNotAnswering(const QDateTime& since);
     void onServerAnsweringAgain();
     void onEntityDiscovered(QString instanceName);
     void onEntityDiscoveredWithClass(QString instanceName, QString className);

@@ -29,6 +29,8 @@ public:
     // its cleanup) after this object's own members are gone.
     MonitorFederate()
     {
+        // The test program is not beside the monitor's probe program.
+        m_serverProbeProgram = QString(ZEX_BIN_DIR) + "/zexServerProbe";
         auto kept = m_lines;
         QObject::connect(this, &HlaFederate::debugMessage, this,
                          [kept](const QString& m) { kept->push_back(m.toStdString()); });

@@ -19,6 +19,7 @@
 #include "records/WaterSurfaceData.h"
 #include "records/WfdExtendedAttributesData.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 
 #include <condition_variable>
@@ -289,9 +290,15 @@ TEST_F(PumpTest, AServerCheckRefusedFromTheStartReportsNothingLost)
 
 // A server that takes the check's connection and says nothing (stopped, hung): the federate says so once and keeps
 // its objects, and it goes the connection-lost way only when the silence lasts, leaving the federation on a worker
-// (against such a server a resignation would wait for it). Time limits shortened: seconds become tens of ms.
-TEST_F(PumpTest, ASilentServerIsNotAnsweringFirstAndLostOnlyWhenTheSilenceLasts)
+// (against such a server a resignation would wait for it). The same from the very first check (a server stopped in
+// the connection's first second). Time limits shortened: seconds become tens of ms.
+class SilentServerTest : public PumpTest, public ::testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(SilentServerTest, IsNotAnsweringFirstAndLostOnlyWhenTheSilenceLasts)
+{
+    const bool answersFirst = GetParam();
     struct Gate
     {
         std::mutex mutex;
@@ -299,7 +306,7 @@ TEST_F(PumpTest, ASilentServerIsNotAnsweringFirstAndLostOnlyWhenTheSilenceLasts)
         bool closed = false;
     };
     auto gate = std::make_shared<Gate>();
-    m_federate.probeOverride = [gate] {
+    m_federate.probeOverride = [gate](const ProbeCancel&) {
         std::unique_lock<std::mutex> lock(gate->mutex);
         gate->changed.wait(lock, [&] { return !gate->closed; });
         return ServerProbeResult{ServerProbeResult::Answered, ""};
@@ -327,11 +334,18 @@ TEST_F(PumpTest, ASilentServerIsNotAnsweringFirstAndLostOnlyWhenTheSilenceLasts)
     QSignalSpy notAnswering(&m_federate, &HlaFederate::serverNotAnswering);
     m_federate.m_serverCheckInterval = 20;
     m_federate.setServerWatchTiming({20, 100, 1000, 2, 5});
+    if (!answersFirst)
+        setGate(true);
     m_federate.startMessageProcessing();
-    ASSERT_TRUE(runUntil([&] { return !log.withPrefix("debug: RTI server answers").empty(); }));
-
-    setGate(true);
+    if (answersFirst) {
+        ASSERT_TRUE(runUntil([&] { return !log.withPrefix("debug: RTI server answers").empty(); }));
+        setGate(true);
+    }
     ASSERT_TRUE(runUntil([&] { return notAnswering.count() == 1; }));
+    // The notice names when the silence began: the start of the first unanswered check, before the notice.
+    const QDateTime since = notAnswering.at(0).at(0).toDateTime();
+    ASSERT_TRUE(since.isValid());
+    EXPECT_GE(since.msecsTo(QDateTime::currentDateTime()), 100);
     EXPECT_TRUE(m_federate.connected());
     EXPECT_FALSE(m_federate.getEntities().begin()->second->removed);
     EmbeddedRtiTesting::setOperationLogEnabled(true);
@@ -348,6 +362,11 @@ TEST_F(PumpTest, ASilentServerIsNotAnsweringFirstAndLostOnlyWhenTheSilenceLasts)
     setGate(false);
     EXPECT_TRUE(runUntil([] { return rtiWorkersBusy() == 0; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SilentServerTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "AfterAnAnswer" : "FromTheFirstCheck");
+                         });
 
 // The sweep, with the clock frozen: records removed more than 300 s before a sweep go, once more than 60 s
 // have passed since the previous one.

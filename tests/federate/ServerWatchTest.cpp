@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -26,16 +27,26 @@ struct StandInServer
     std::deque<ServerProbeResult::Kind> script;
     ServerProbeResult::Kind reply = ServerProbeResult::Answered;
     bool hung = false;
+    // Whether a hung probe ends when cancelled, as one in a child process does; one inside the RTI library does not.
+    bool cancellable = false;
     int probes = 0;
     int running = 0;
     int mostAtOnce = 0;
+    int cancelled = 0;
 
-    ServerProbeResult probe()
+    ServerProbeResult probe(const ProbeCancel& cancel)
     {
         std::unique_lock<std::mutex> lock(mutex);
         ++probes;
         mostAtOnce = std::max(mostAtOnce, ++running);
-        changed.wait(lock, [this] { return !hung; });
+        while (hung) {
+            if (cancellable && cancel) {
+                --running;
+                ++cancelled;
+                return {ServerProbeResult::Cancelled, "cancelled"};
+            }
+            changed.wait_for(lock, std::chrono::milliseconds(1));
+        }
         --running;
         ServerProbeResult::Kind kind = reply;
         if (!script.empty()) {
@@ -77,7 +88,7 @@ protected:
             new QCoreApplication(argc, argv);
         m_watch.setTiming({20, kNotAnsweringMs, kLostMs, 2, 5});
         auto server = m_server;
-        m_watch.setProbe([server] { return server->probe(); });
+        m_watch.setProbe([server](const ProbeCancel& cancelled) { return server->probe(cancelled); });
         QObject::connect(&m_watch, &ServerWatch::answering, [this] { m_reports.push_back("answering"); });
         QObject::connect(&m_watch, &ServerWatch::notAnswering, [this] { m_reports.push_back("not answering"); });
         QObject::connect(&m_watch, &ServerWatch::answeringAgain, [this] { m_reports.push_back("answering again"); });
@@ -214,15 +225,97 @@ TEST_F(ServerWatchTest, ARefusingServerIsLostWithinThreeChecks)
     EXPECT_EQ(m_reports, (std::vector<std::string>{"answering", "lost: Connection refused"}));
 }
 
-TEST_F(ServerWatchTest, AServerRefusedFromTheStartIsNeverLost)
+// Refused from the first probe: an RTI that cannot make a second connection, unless the server is known to take
+// one (the connect's own probe just answered), when it is a server gone in the connection's first second.
+struct FirstRefusalCase
+{
+    const char* name;
+    bool serverAnswers;
+    std::vector<std::string> reports;
+    int probes;
+};
+inline void PrintTo(const FirstRefusalCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
+
+class FirstRefusalTest : public ServerWatchTest, public ::testing::WithParamInterface<FirstRefusalCase>
+{
+};
+
+TEST_P(FirstRefusalTest, ARefusalFromTheStartIsLostOnlyWhenTheServerIsKnownToAnswer)
 {
     m_server->setReply(ServerProbeResult::Refused);
-    m_watch.start();
+    m_watch.start(GetParam().serverAnswers);
     ASSERT_TRUE(runUntil([this] { return !m_watch.running(); }));
     runFor(100);
 
-    EXPECT_EQ(m_reports, (std::vector<std::string>{"unavailable: Connection refused"}));
-    EXPECT_EQ(m_server->count(&StandInServer::probes), 1);
+    EXPECT_EQ(m_reports, GetParam().reports);
+    EXPECT_EQ(m_server->count(&StandInServer::probes), GetParam().probes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstRefusalTest,
+    ::testing::Values(FirstRefusalCase{"UnknownServer", false, {"unavailable: Connection refused"}, 1},
+                      FirstRefusalCase{"ServerThatAnsweredTheConnect", true, {"lost: Connection refused"}, 2}),
+    [](const ::testing::TestParamInfo<FirstRefusalCase>& info) { return std::string(info.param.name); });
+
+// A server silent from the very first probe (stopped in the connection's first second): its silence counts, and
+// the watch stays on.
+TEST_F(ServerWatchTest, AServerSilentFromTheFirstProbeIsNotAnsweringThenLost)
+{
+    m_server->hang(true);
+    const auto started = Clock::now();
+    m_watch.start();
+
+    ASSERT_TRUE(runUntil([this] { return reported("not answering"); }));
+    EXPECT_GE(msSince(started), kNotAnsweringMs);
+    ASSERT_TRUE(runUntil([this] { return lost(); }));
+    EXPECT_GE(msSince(started), kLostMs);
+    EXPECT_EQ(m_reports, (std::vector<std::string>{"not answering", "lost: no reply for 1 s"}));
+}
+
+// A probe without a reply is cancelled at its limit and the next one starts: once the server is back, the next
+// probe finds it within a limit, however long the first would have waited. The silence runs from the first
+// unanswered probe, across the cancelled ones, and "not answering" is said once.
+TEST_F(ServerWatchTest, AProbeWithoutAReplyMakesWayForTheNextAndTheSilenceRunsOn)
+{
+    constexpr int kCheckLimitMs = 40;
+    m_watch.setTiming({20, kNotAnsweringMs, kLostMs, 2, 5, kCheckLimitMs});
+    m_server->cancellable = true;
+    startAnswered();
+    const QDateTime beforeHang = QDateTime::currentDateTime();
+    m_server->hang(true);
+    QDateTime since;
+    QObject::connect(&m_watch, &ServerWatch::notAnswering, [&] { since = m_watch.silentSince(); });
+
+    ASSERT_TRUE(runUntil([this] { return reported("not answering"); }));
+    const QDateTime noticed = QDateTime::currentDateTime();
+    EXPECT_GE(m_server->count(&StandInServer::cancelled), 2) << "the first probe was waited for";
+    ASSERT_TRUE(since.isValid());
+    // The silence began with the probe after the last answer: within an interval of the hang, and at least the
+    // notice's delay before the notice.
+    EXPECT_GE(since.msecsTo(noticed), kNotAnsweringMs);
+    EXPECT_LE(beforeHang.msecsTo(since), 20 + 50);
+
+    m_server->hang(false);
+    const auto back = Clock::now();
+    ASSERT_TRUE(runUntil([this] { return reported("answering again"); }));
+    EXPECT_LT(msSince(back), kCheckLimitMs + 200);
+    runFor(kLostMs);
+    EXPECT_EQ(m_reports, (std::vector<std::string>{"answering", "not answering", "answering again"}));
+    EXPECT_FALSE(m_watch.silentSince().isValid());
+}
+
+TEST_F(ServerWatchTest, AStoppedWatchCancelsItsProbe)
+{
+    m_server->cancellable = true;
+    startAnswered();
+    m_server->hang(true);
+    ASSERT_TRUE(runUntil([this] { return m_server->count(&StandInServer::running) == 1; }));
+
+    m_watch.stop();
+
+    EXPECT_TRUE(runUntil([this] { return m_server->count(&StandInServer::running) == 0; }, 1000));
+    EXPECT_EQ(m_server->count(&StandInServer::cancelled), 1);
+    EXPECT_FALSE(lost());
 }
 
 TEST_F(ServerWatchTest, AStoppedWatchDropsTheProbeOnItsWayAndWaitsForItBeforeTheNext)
@@ -247,7 +340,7 @@ TEST_F(ServerWatchTest, AWatchDestroyedUnderABlockedProbeIsLeftAlone)
     auto watch = std::make_unique<ServerWatch>();
     watch->setTiming({20, kNotAnsweringMs, kLostMs, 2, 5});
     auto server = m_server;
-    watch->setProbe([server] { return server->probe(); });
+    watch->setProbe([server](const ProbeCancel& cancelled) { return server->probe(cancelled); });
     m_server->hang(true);
     watch->start();
     ASSERT_TRUE(runUntil([this] { return m_server->count(&StandInServer::running) == 1; }));

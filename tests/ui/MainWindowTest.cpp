@@ -363,10 +363,13 @@ TEST_F(MainWindowTest, TheStatusBarSaysWhenTheServerIsNotAnsweringAndWhenItAnswe
         return child<QLabel>("statusLabel")->text().toStdString();
     };
 
-    emit m_window->federate()->serverNotAnswering();
+    // The time is when the server stopped answering, not when the notice came.
+    const QDateTime stopped = QDateTime::currentDateTime().addSecs(-5);
+    emit m_window->federate()->serverNotAnswering(stopped);
     const std::string silent = refreshedStatus();
     saveShot(*m_window, "server_not_answering");
-    EXPECT_EQ(silent.rfind("RTI server not answering since ", 0), 0u) << silent;
+    EXPECT_EQ(silent.rfind("RTI server not answering since " + stopped.toString("hh:mm:ss").toStdString(), 0), 0u)
+        << silent;
     EXPECT_NE(silent.find(" - objects kept"), std::string::npos) << silent;
 
     emit m_window->federate()->serverAnsweringAgain();
