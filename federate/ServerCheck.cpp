@@ -12,11 +12,11 @@
 
 #include <stdexcept>
 
-// An RTI need not tell its federates that its server went away (OpenRTI does not: no connectionLost, and every
-// call keeps succeeding against the process's own in-process server). A second, short-lived connection to the same
-// server does notice: it is refused within milliseconds of the server's end, and it hangs while the server is
-// stopped or the path drops packets. The watch runs these connections on a worker and turns what they find into
-// the reports below.
+// An RTI need not tell its federates that its server went away (OpenRTI often does not: no connectionLost, and
+// every call keeps succeeding against the process's own in-process server). A second, short-lived connection to the
+// same server does notice: it is refused within milliseconds of the server's end, and it hangs while the server is
+// stopped or the path drops packets. The watch makes these connections from a worker (against OpenRTI, in a child
+// process the worker waits for) and turns what they find into the reports below.
 void HlaFederate::setUpServerWatch()
 {
     connect(m_serverWatch, &ServerWatch::answering, this, [this] {
