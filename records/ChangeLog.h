@@ -79,6 +79,8 @@ private:
     // For the budget: drops the oldest entries until the text held is at most bytes.
     static void trimForBudget(void* log, std::uint64_t bytes);
     void setDroppedText(std::size_t name, std::string_view text);
+    // Frees the arena's chunks before the oldest entry, first copying out the texts the names still read there.
+    void releaseUnusedChunks();
 
     // An entity logs at most a thousand changes and drops one as it adds one.
     CompactRing<Entry, 1001> entries_;
