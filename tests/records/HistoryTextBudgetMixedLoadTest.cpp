@@ -216,5 +216,24 @@ TEST_P(HistoryTextBudgetMixedLoadTest, TheCountIsTheTextHeldAfterEveryStep)
     }
 }
 
+// A history keeps the latest value of every attribute whatever the budget says. After every change the text held
+// is within the budget, or, where those latest values come within a sixteenth of it, at most a sixteenth of the
+// budget above them. (A copy counts at once and is trimmed from the next change on.)
+TEST_P(HistoryTextBudgetMixedLoadTest, EveryChangeLeavesTheTextWithinTheBudgetOrJustAboveTheLatestValues)
+{
+    const std::uint64_t budget = GetParam().budget;
+    for (int n = 0; n < kOperations; ++n) {
+        const std::string done = step();
+        if (done != "record" && done != "log")
+            continue;
+        std::uint64_t latest = 0;
+        for (const auto& record : m_records)
+            for (const auto& [name, text] : record->getLatestValues())
+                latest += text.size();
+        ASSERT_LE(counted(), std::max(budget, latest + budget / 16))
+            << "after step " << n << " (" << done << "), the latest values holding " << latest;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, HistoryTextBudgetMixedLoadTest, ::testing::ValuesIn(kMixedLoadCases),
                          [](const ::testing::TestParamInfo<MixedLoadCase>& info) { return info.param.name; });
