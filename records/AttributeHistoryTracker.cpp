@@ -92,7 +92,8 @@ AttributeHistoryTracker::AttributeHistoryTracker(const AttributeHistoryTracker& 
       recordings_(other.recordings_),
       retiredLatest_(other.retiredLatest_),
       frontOld_(other.frontOld_),
-      apartBytes_(other.apartBytes_)
+      apartBytes_(other.apartBytes_),
+      latestBytes_(other.latestBytes_)
 {
     noteTextBytes();
 }
@@ -109,6 +110,7 @@ AttributeHistoryTracker& AttributeHistoryTracker::operator=(const AttributeHisto
         retiredLatest_ = other.retiredLatest_;
         frontOld_ = other.frontOld_;
         apartBytes_ = other.apartBytes_;
+        latestBytes_ = other.latestBytes_;
         invalidateCopies();
         noteTextBytes();
     }
@@ -166,6 +168,8 @@ void AttributeHistoryTracker::recordKeptTexts(const std::string& attributeName, 
     if (series.latest == LatestText::Retired)
         dropApart(retiredLatest_[index]);
     series.latest = LatestText::InArena;
+    latestBytes_ = latestBytes_ - series.latestBytes + newValue.size();
+    series.latestBytes = static_cast<std::uint32_t>(newValue.size());
     series.recordedAt = ++recordings_;
 
     if (slots_.size() % kPruneEvery == 0)
@@ -388,6 +392,7 @@ void AttributeHistoryTracker::clearHistory()
     std::vector<std::string>().swap(retiredLatest_);
     std::vector<std::string>().swap(frontOld_);
     apartBytes_ = 0;
+    latestBytes_ = 0;
     noteTextBytes();
 }
 

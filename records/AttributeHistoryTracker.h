@@ -155,6 +155,7 @@ private:
         std::uint32_t lastOffset = 0;   // arena record of the newest entry, when entries > 0
         std::uint32_t nameOwner = 0;    // the series holding the name's state: the first series of that name
         LatestText latest = LatestText::None;
+        std::uint32_t latestBytes = 0; // of the latest value text
         NameState name; // used in the name's first series only
     };
 
@@ -204,11 +205,12 @@ private:
     void invalidateCopies() const;
     // The bytes of text held: the arena's and those kept beside it.
     std::uint64_t textBytes() const { return texts_.heldBytes() + apartBytes_; }
-    // Tells the budget when the bytes of text held changed.
+    // Tells the budget when the bytes of text held, or the latest values' share of them, changed. A new entry
+    // often fits in the arena's newest chunk: the bytes held stay, and only the latest values' may change.
     void noteTextBytes()
     {
-        if (textBytes() != budget_.bytes())
-            HistoryTextBudget::report(budget_, this, &trimForBudget, textBytes());
+        if (textBytes() != budget_.bytes() || latestBytes_ != budget_.floor())
+            HistoryTextBudget::report(budget_, this, &trimForBudget, textBytes(), latestBytes_);
     }
     // For the budget: drops the oldest entries (in time order) until the text held is at most bytes.
     void dropOldestToBytes(std::uint64_t bytes);
@@ -225,6 +227,8 @@ private:
     // Per series, when its oldest entry shares its old text with an entry that left: that text.
     std::vector<std::string> frontOld_;
     std::uint64_t apartBytes_ = 0; // of retiredLatest_ and frontOld_
+    // Of the latest value texts of all series: what the history holds once the budget has taken every entry.
+    std::uint64_t latestBytes_ = 0;
     HistoryTextBudget::Share budget_;
     // What the readers were given, made by their first call after a change and dropped at the next change. Most
     // records are never read this way, so it is held apart; a copy of the tracker starts without it.

@@ -142,11 +142,17 @@ void ChangeLog::pop_front()
     if (name.held == 0)
         setDroppedText(oldest.nameAndFlags & kNameMask, std::string_view());
     entries_.dropFront(1);
-    if (entries_.empty()) {
+    if (entries_.empty())
         texts_.clear();
-        noteTextBytes();
-        return;
-    }
+    else
+        releaseUnusedChunks();
+    // Also when no chunk went: the text kept for the name may have gone above, and an entity that stops changing
+    // would keep counting it until its next change.
+    noteTextBytes();
+}
+
+void ChangeLog::releaseUnusedChunks()
+{
     const std::uint32_t kept = entries_.front().textOffset;
     if (!texts_.releases(kept))
         return;
@@ -158,5 +164,4 @@ void ChangeLog::pop_front()
         }
     }
     texts_.releaseBefore(kept);
-    noteTextBytes();
 }

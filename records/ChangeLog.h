@@ -70,15 +70,17 @@ private:
     std::uint32_t nameIndex(const std::string& attributeName);
     // The bytes of text held: the arena's and droppedTexts_.
     std::uint64_t textBytes() const { return texts_.heldBytes() + droppedBytes_; }
-    // Tells the budget when the bytes of text held changed.
+    // Tells the budget when the bytes of text held changed. A trim may take every entry and every text.
     void noteTextBytes()
     {
         if (textBytes() != budget_.bytes())
-            HistoryTextBudget::report(budget_, this, &trimForBudget, textBytes());
+            HistoryTextBudget::report(budget_, this, &trimForBudget, textBytes(), 0);
     }
     // For the budget: drops the oldest entries until the text held is at most bytes.
     static void trimForBudget(void* log, std::uint64_t bytes);
     void setDroppedText(std::size_t name, std::string_view text);
+    // Frees the arena's chunks before the oldest entry, first copying out the texts the names still read there.
+    void releaseUnusedChunks();
 
     // An entity logs at most a thousand changes and drops one as it adds one.
     CompactRing<Entry, 1001> entries_;

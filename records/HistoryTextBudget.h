@@ -7,12 +7,16 @@
 
 // One budget for the text that the attribute histories and the entities' change logs of the process keep. Each is
 // bounded by its own limits, but thousands of records with long values could still hold tens of gigabytes between
-// them. A holder reports its bytes (its arena and the texts it keeps beside it) whenever they change; once the sum
-// passes the budget, a trim round takes the largest holders down to one level, each by its share of the excess,
-// dropping their oldest entries, until the sum is a sixteenth under the budget (so that a monitor held at the
-// budget does not look at every record on every entry). The round is spread over the following changes, a
-// bounded number of holders at a time, but each change leaves the sum within the budget. Below the budget
-// nothing is dropped. Records live on the GUI thread, and so does this.
+// them. A holder reports its bytes (its arena and the texts it keeps beside it) whenever they change, and how many
+// of them no trim takes (a history keeps the latest value of every attribute): its floor. Once the sum passes the
+// budget, a trim round takes the largest holders down to one level (or to their floor, where that is above it),
+// each by its share of the excess, dropping their oldest entries, until the sum is a sixteenth under the budget or
+// half a sixteenth above the floors, whichever is more (so that a monitor held at the budget does not look at every
+// record on every entry). The round is spread over the following changes, a bounded number of holders at a time,
+// but each change leaves the sum within the budget (a copy of a holder counts at once and is trimmed from the next
+// change on). Only where the floors alone come within a sixteenth of the budget may the sum pass it, and then by at
+// most a sixteenth of the budget above the floors. Below the budget nothing is dropped. Records live on the GUI
+// thread, and so does this.
 class HistoryTextBudget
 {
 public:
@@ -43,19 +47,21 @@ public:
                 leave(*this);
         }
         std::uint64_t bytes() const { return bytes_; }
+        std::uint64_t floor() const { return floor_; }
 
     private:
         friend class HistoryTextBudget;
         static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
         std::uint64_t bytes_ = 0;
+        std::uint64_t floor_ = 0;
         std::uint32_t slot_ = kNone;      // among the holders
         std::uint32_t roundSlot_ = kNone; // in the trim round under way
     };
-    // Drops the holder's oldest entries until it holds at most bytes (or nothing but what it cannot drop).
+    // Drops the holder's oldest entries until it holds at most bytes, or only its floor.
     using Trim = void (*)(void* holder, std::uint64_t bytes);
 
-    // A holder's bytes are now bytes; holder and trim are kept while it holds any.
-    static void report(Share& share, void* holder, Trim trim, std::uint64_t bytes);
+    // A holder's bytes are now bytes, floor of them beyond any trim; holder and trim are kept while it holds any.
+    static void report(Share& share, void* holder, Trim trim, std::uint64_t bytes, std::uint64_t floor);
     // A holder calls this at the end of each change: it goes on with the trim round under way, or starts one once
     // the sum has passed the budget.
     static void trimIfDue()
@@ -72,18 +78,21 @@ private:
         Trim trim;
     };
 
-    static void leave(Share& share) { report(share, nullptr, nullptr, 0); }
-    // Goes on with the round under way, or plans one, until the sum is within the budget and this change has
-    // trimmed its part.
+    static void leave(Share& share) { report(share, nullptr, nullptr, 0, 0); }
+    // Goes on with the round under way, or plans one, until the sum is within the budget (or as near it as the
+    // floors let) and this change has trimmed its part.
     static void trim();
     // Picks the holders of a new round and their level.
     static void plan();
+    static void setTrigger();
     static void endRound();
 
     static inline std::uint64_t limit_ = kDefaultBytes;
-    // A round starts once the sum passes this: the budget, or above it while what is held cannot go.
+    // A round starts once the sum passes this: the budget, or a sixteenth of it above the floors where those come
+    // nearer to it.
     static inline std::uint64_t trigger_ = kDefaultBytes;
     static inline std::uint64_t held_ = 0;
+    static inline std::uint64_t floors_ = 0;
     static inline bool started_ = false;
     static inline bool noticePending_ = false;
     static inline std::uint64_t level_ = 0;   // of the round under way

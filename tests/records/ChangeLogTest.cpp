@@ -1,5 +1,6 @@
 #include "records/Clock.h"
 #include "records/EntityData.h"
+#include "records/HistoryTextBudget.h"
 
 #include <gtest/gtest.h>
 
@@ -77,4 +78,36 @@ TEST(ChangeLogTest, EveryEntryReadsBackAsLoggedAcrossTheDrops)
     expectSameLog(copy.changeLog, expected);
     copy.logAttributeChange("Marking", "M9", "M10");
     expectSameLog(entity.changeLog, expected);
+}
+
+namespace {
+
+// The text a log holds, as a copy of it counts: a copy reports all of it afresh.
+std::uint64_t heldBytes(const ChangeLog& log)
+{
+    const std::uint64_t before = HistoryTextBudget::heldBytes();
+    const ChangeLog copy = log;
+    return HistoryTextBudget::heldBytes() - before;
+}
+
+} // namespace
+
+// A rare attribute's entries leave at the cap: the first one's text is copied out of the arena when its chunk
+// goes, and that copy goes with the second one, whose chunk the arena still needs. The budget hears of it then,
+// not at the entity's next change, which may never come.
+TEST(ChangeLogTest, TheBudgetCountsWhatTheLogHoldsAsEntriesLeaveAtTheCap)
+{
+    FrozenClock clock(kStart);
+    EntityData entity;
+    const std::uint64_t outside = HistoryTextBudget::heldBytes();
+    const std::string rare(3000, 'r');
+    entity.logAttributeChange("Articulation", "", rare + "1");
+    entity.logAttributeChange("Articulation", rare + "1", rare + "2");
+    for (int n = 0; n < 1100; ++n) {
+        clock.advance(Ticks(1));
+        entity.logAttributeChange("Marking", "M" + std::to_string(n), "M" + std::to_string(n + 1));
+        ASSERT_EQ(HistoryTextBudget::heldBytes() - outside, heldBytes(entity.changeLog)) << "after change " << n;
+    }
+    ASSERT_EQ(entity.changeLog.size(), EntityData::kMaxChangeLog);
+    EXPECT_EQ(entity.changeLog.front().attributeName, "Marking");
 }

@@ -225,6 +225,32 @@ TEST_F(HistoryTextBudgetTest, TheLatestTextOfASeriesWithoutEntriesCounts)
     EXPECT_EQ(held(), 0u);
 }
 
+// A history of many attributes, each changed once, holds mostly latest values, which no trim takes; another has
+// long runs of entries. As the second grows past the budget, the first, the larger, gives all its entries, and then
+// the second pays for itself: the sum stays within the budget, the first keeps every latest value and the second
+// its newest entries.
+TEST_F(HistoryTextBudgetTest, AHistoryOfLatestValuesGivesItsEntriesAndTheOthersPayTheRest)
+{
+    constexpr int kWideAttributes = 80; // their latest values: 240,000 of the 409,600 bytes
+    AttributeHistoryTracker wide;
+    for (int a = 0; a < kWideAttributes; ++a)
+        wide.recordAttributeChange("Attribute" + std::to_string(a), "Platform", "", text("wide", a), 1, 100, false);
+    AttributeHistoryTracker deep;
+    for (int n = 1; n <= 300; ++n) {
+        record(deep, "deep", n, n + 1);
+        ASSERT_LE(held(), kBudget) << "after entry " << n << " of the deep history";
+    }
+    EXPECT_TRUE(wide.historyEmpty());
+    const auto& latest = wide.getLatestValues();
+    ASSERT_EQ(latest.size(), static_cast<std::size_t>(kWideAttributes));
+    for (int a = 0; a < kWideAttributes; ++a)
+        EXPECT_TRUE(latest.at("Attribute" + std::to_string(a)) == text("wide", a)) << "attribute " << a;
+    const auto& kept = deep.getHistory();
+    EXPECT_GE(kept.size(), 30u) << "of the 41 entries that fit beside the latest values";
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_TRUE(kept[i].newValue == text("deep", 301 - static_cast<int>(kept.size() - i))) << "entry " << i;
+}
+
 // Many entities log changes with long values: the text of all their change logs stays within the budget, and
 // each log keeps its newest entries.
 TEST_F(HistoryTextBudgetTest, ChangeLogsOfManyEntitiesStayWithinTheBudget)
