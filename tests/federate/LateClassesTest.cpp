@@ -16,6 +16,15 @@ namespace {
 const std::vector<QString> kSimulatorModules = {"RPR_FOM_v2.0_1516-2010.xml", "NETN-BASE.xml", "NETN-Physical.xml",
                                                 "NETN-MRM.xml", "NETN-METOC.xml"};
 
+// The published modules' paths in the working folder, for a simulator that makes the federation from them.
+std::vector<std::wstring> simulatorModules()
+{
+    std::vector<std::wstring> paths;
+    for (const QString& module : kSimulatorModules)
+        paths.push_back(QDir::current().absoluteFilePath(module).toStdWString());
+    return paths;
+}
+
 struct LateClassCase
 {
     const char* name;
@@ -100,10 +109,7 @@ TEST_P(LateClassTest, AClassBroughtByALaterJoinerIsSubscribedAndItsInstanceArriv
     const LateClassCase& c = GetParam();
     copyAllFoms();
     copyEnumerations();
-    std::vector<std::wstring> simulatorModules;
-    for (const QString& module : kSimulatorModules)
-        simulatorModules.push_back(QDir::current().absoluteFilePath(module).toStdWString());
-    PublishingFederate simulator(L"Exercise", simulatorModules, L"Simulator");
+    PublishingFederate simulator(L"Exercise", simulatorModules(), L"Simulator");
 
     FrozenClock clock(1000 * kTicksPerSecond);
     DeclarationFederate federate;
@@ -198,10 +204,7 @@ TEST_F(DeclarationTest, ALossInTheLookUpPassIsReportedOnce)
 {
     copyAllFoms();
     copyEnumerations();
-    std::vector<std::wstring> simulatorModules;
-    for (const QString& module : kSimulatorModules)
-        simulatorModules.push_back(QDir::current().absoluteFilePath(module).toStdWString());
-    PublishingFederate simulator(L"Exercise", simulatorModules, L"Simulator");
+    PublishingFederate simulator(L"Exercise", simulatorModules(), L"Simulator");
     FrozenClock clock(1000 * kTicksPerSecond);
     DeclarationFederate federate;
     federate.m_federationName = L"Exercise";
