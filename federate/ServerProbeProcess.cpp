@@ -79,6 +79,11 @@ ServerProbeResult probeInChildProcess(const std::string& program, const std::wst
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    // Nothing else of this process goes along: a socket of the monitor's own connection held by the child would
+    // stay open as long as the child lives.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+#endif
     // The child starts with no signal blocked and the usual dispositions, whatever this thread has.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <fcntl.h>
 #include <chrono>
 #include <signal.h>
 #include <thread>
@@ -75,6 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "PROGRAM ended with code 3: odd"},
         ProgramCase{"KilledIsAFailure", "kill -9 $$", ServerProbeResult::Failed, "PROGRAM ended by signal 9"}),
     [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+
+// The probe's process holds nothing of the monitor's but its output: no socket of the monitor's connection.
+TEST(ServerProbeProcess, TheProbesProcessGetsNoOtherDescriptorOfTheMonitor)
+{
+    const int inherited = ::open("/dev/null", O_RDONLY); // without close-on-exec, as a library may leave one
+    ASSERT_GE(inherited, 0);
+    QTemporaryDir dir;
+    const std::string program = writeStandIn(
+        dir, QString("if [ -e /proc/$$/fd/%1 ]; then echo held; exit 11; fi; exit 0").arg(inherited).toUtf8());
+    const ProbeCancel cancelled{false};
+
+    const ServerProbeResult result = probeInChildProcess(program, L"", cancelled);
+    ::close(inherited);
+
+    EXPECT_EQ(result.kind, ServerProbeResult::Answered) << result.text.toStdString();
+}
 
 TEST(ServerProbeProcess, AMissingProgramIsAFailureThatSaysSo)
 {
