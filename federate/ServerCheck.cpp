@@ -3,14 +3,9 @@
 #include "federate/HlaFederate.h"
 #include "federate/ServerProbeProcess.h"
 
-#include <RTI/NullFederateAmbassador.h>
-#include <RTI/RTIambassadorFactory.h>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
-
-#include <stdexcept>
 
 // An RTI need not tell its federates that its server went away (OpenRTI often does not: no connectionLost, and
 // every call keeps succeeding against the process's own in-process server). A second, short-lived connection to the
@@ -61,23 +56,8 @@ ServerProbe HlaFederate::serverProbe() const
             return probeInChildProcess(program, connectionDesignator(designator, nextConnectionSerial()), cancelled);
         };
     }
-    return [designator](const ProbeCancel&) -> ServerProbeResult {
-        try {
-            // Declared first, so it outlives the ambassador that holds it.
-            rti1516e::NullFederateAmbassador callbacks;
-            rti1516e::RTIambassadorFactory factory;
-            auto created = factory.createRTIambassador();
-            std::unique_ptr<rti1516e::RTIambassador> probe(created.release());
-            if (!probe)
-                throw std::runtime_error("the RTI ambassador factory returned none");
-            probe->connect(callbacks, rti1516e::HLA_EVOKED, connectionDesignator(designator, nextConnectionSerial()));
-            probe->disconnect();
-            return {ServerProbeResult::Answered, QString()};
-        } catch (const rti1516e::ConnectionFailed& e) {
-            return {ServerProbeResult::Refused, exceptionText(e)};
-        } catch (const rti1516e::Exception& e) {
-            return {ServerProbeResult::Failed, exceptionText(e)};
-        }
+    return [designator](const ProbeCancel&) {
+        return probeInThisProcess(connectionDesignator(designator, nextConnectionSerial()));
     };
 }
 

@@ -15,6 +15,10 @@
 ServerProbeResult probeInChildProcess(const std::string& program, const std::wstring& designator,
                                       const ProbeCancel& cancelled);
 
+// One connection to the server and its disconnect, made in this process: what the probe program does, and the
+// probe where no child process is needed (a server inside this process, an RTI other than OpenRTI).
+ServerProbeResult probeInThisProcess(const std::wstring& designator);
+
 constexpr int kServerProbeAnswered = 0;
 constexpr int kServerProbeRefused = 10;
 constexpr int kServerProbeFailed = 11;

@@ -8,16 +8,10 @@
 // SECONDS (90 without), whatever the RTI library is waiting for.
 #include "federate/ServerProbeProcess.h"
 
-// OpenRTI's RTIambassador.h needs <memory> and the full API before it.
-#include <RTI/RTI1516.h>
-#include <RTI/NullFederateAmbassador.h>
-#include <RTI/RTIambassadorFactory.h>
-
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <unistd.h>
 #ifdef __linux__
 #include <signal.h>
@@ -49,24 +43,13 @@ int main(int argc, char* argv[])
 #endif
     ::alarm(argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : kServerProbeLifetimeSeconds);
 
-    const std::wstring designator = QString::fromUtf8(argv[1]).toStdWString();
-    try {
-        rti1516e::NullFederateAmbassador callbacks;
-        rti1516e::RTIambassadorFactory factory;
-        auto created = factory.createRTIambassador();
-        std::unique_ptr<rti1516e::RTIambassador> rti(created.release());
-        if (!rti)
-            leave(kServerProbeFailed, "the RTI ambassador factory returned none");
-        rti->connect(callbacks, rti1516e::HLA_EVOKED, designator);
-        rti->disconnect();
+    const ServerProbeResult result = probeInThisProcess(QString::fromUtf8(argv[1]).toStdWString());
+    switch (result.kind) {
+    case ServerProbeResult::Answered:
         leave(kServerProbeAnswered);
-    } catch (const rti1516e::ConnectionFailed& e) {
-        leave(kServerProbeRefused, QString::fromStdWString(e.what()));
-    } catch (const rti1516e::Exception& e) {
-        leave(kServerProbeFailed, QString::fromStdWString(e.what()));
-    } catch (const std::exception& e) {
-        leave(kServerProbeFailed, QString::fromUtf8(e.what()));
-    } catch (...) {
-        leave(kServerProbeFailed, "unknown exception");
+    case ServerProbeResult::Refused:
+        leave(kServerProbeRefused, result.text);
+    default:
+        leave(kServerProbeFailed, result.text);
     }
 }

@@ -10,6 +10,7 @@
 #include "records/MimicObjectData.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -83,7 +84,27 @@ std::vector<std::string> containing(const FederateLog& log, const std::string& t
     return found;
 }
 
-class LateClassTest : public DeclarationTest, public ::testing::WithParamInterface<LateClassCase>
+// A simulator makes the federation "Exercise" from the published modules, and the monitor joins it with the modules
+// of a version: the ZEX classes are missing at the join.
+class SimulatorFederationTest : public DeclarationTest
+{
+protected:
+    // Joins the federate to the federation of the simulator it returns, which the caller keeps.
+    std::unique_ptr<PublishingFederate> joinSimulatorsFederation(DeclarationFederate& federate,
+                                                                 const std::string& version)
+    {
+        copyAllFoms();
+        copyEnumerations();
+        auto simulator = std::make_unique<PublishingFederate>(L"Exercise", simulatorModules(), L"Simulator");
+        federate.m_federationName = L"Exercise";
+        federate.m_federateName = L"Vigil";
+        federate.m_fomVersion = version;
+        connectAndJoin(federate);
+        return simulator;
+    }
+};
+
+class LateClassTest : public SimulatorFederationTest, public ::testing::WithParamInterface<LateClassCase>
 {
 protected:
     // The class is subscribed by the monitor, with the attribute the late federate sends, and its instance is
@@ -107,16 +128,9 @@ protected:
 TEST_P(LateClassTest, AClassBroughtByALaterJoinerIsSubscribedAndItsInstanceArrives)
 {
     const LateClassCase& c = GetParam();
-    copyAllFoms();
-    copyEnumerations();
-    PublishingFederate simulator(L"Exercise", simulatorModules(), L"Simulator");
-
     FrozenClock clock(1000 * kTicksPerSecond);
     DeclarationFederate federate;
-    federate.m_federationName = L"Exercise";
-    federate.m_federateName = L"Vigil";
-    federate.m_fomVersion = c.version;
-    connectAndJoin(federate);
+    const auto simulator = joinSimulatorsFederation(federate, c.version);
     FederateLog log(federate);
     ASSERT_FALSE(monitored(federate, c));
 
@@ -200,17 +214,11 @@ TEST_F(DeclarationTest, ASubclassBroughtByALaterJoinerIsSubscribedAsItsParent)
 
 // The connection is lost in the pass where the look-up of missing classes is due: the loss is told once, and the
 // look-up does not ask a connection that is gone.
-TEST_F(DeclarationTest, ALossInTheLookUpPassIsReportedOnce)
+TEST_F(SimulatorFederationTest, ALossInTheLookUpPassIsReportedOnce)
 {
-    copyAllFoms();
-    copyEnumerations();
-    PublishingFederate simulator(L"Exercise", simulatorModules(), L"Simulator");
     FrozenClock clock(1000 * kTicksPerSecond);
     DeclarationFederate federate;
-    federate.m_federationName = L"Exercise";
-    federate.m_federateName = L"Vigil";
-    federate.m_fomVersion = "2025"; // the ZEX classes are missing
-    connectAndJoin(federate);
+    const auto simulator = joinSimulatorsFederation(federate, "2025");
     federate.tickOnce();
     FederateLog log(federate);
 
