@@ -237,3 +237,47 @@ TEST_P(HistoryTextBudgetMixedLoadTest, EveryChangeLeavesTheTextWithinTheBudgetOr
 
 INSTANTIATE_TEST_SUITE_P(Cases, HistoryTextBudgetMixedLoadTest, ::testing::ValuesIn(kMixedLoadCases),
                          [](const ::testing::TestParamInfo<MixedLoadCase>& info) { return info.param.name; });
+
+namespace {
+
+// The caps: a history keeps at most kMaxEntries (pruned every kPruneEvery) and a log a thousand entries, each
+// dropping its oldest as it goes on. What they drop leaves the count as it leaves the record.
+TEST(HistoryTextBudgetCapsTest, TheCountIsTheTextHeldAsTheCapsDrop)
+{
+    FrozenClock clock(kStart);
+    EntityData record;
+    Given given;
+    const std::uint64_t outside = HistoryTextBudget::heldBytes() - heldBytes(record);
+    const auto text = [](int n) {
+        std::string value = std::to_string(n) + ":";
+        value.resize(std::max(value.size(), kTextLengths[n % 3]), 'a' + n % 26);
+        return value;
+    };
+    const int historyChanges = static_cast<int>(AttributeHistoryTracker::kMaxEntries) + 2000;
+    const int logChanges = 1500;
+    for (int n = 0; n < historyChanges; ++n) {
+        clock.advance(Ticks(1));
+        const std::string name = "Attribute" + std::to_string(n % kNames);
+        const std::string oldValue = text(n);
+        const std::string newValue = text(n + 1);
+        record.recordAttributeChange(name, "Platform", oldValue, newValue, 7, newValue.size(), false);
+        given.history.push_back({name, oldValue, newValue});
+        if (n < logChanges) {
+            record.logAttributeChange(name, oldValue, newValue);
+            given.log.push_back({name, oldValue, newValue});
+        }
+        // Copying ten thousand entries costs more than a change: every change around the caps, now and then
+        // elsewhere.
+        const int sincePrune = n % static_cast<int>(AttributeHistoryTracker::kPruneEvery);
+        if (n < logChanges || sincePrune < 3 || sincePrune > 996 || n % 499 == 0) {
+            ASSERT_EQ(HistoryTextBudget::heldBytes() - outside, heldBytes(record)) << "after change " << n;
+        }
+    }
+
+    EXPECT_LE(record.historySize(), AttributeHistoryTracker::kMaxEntries + AttributeHistoryTracker::kPruneEvery);
+    EXPECT_GE(record.historySize(), AttributeHistoryTracker::kMaxEntries);
+    EXPECT_EQ(record.changeLog.size(), 1000u);
+    expectNewestKept(record, given);
+}
+
+} // namespace
