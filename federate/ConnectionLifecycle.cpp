@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <exception>
 #include <vector>
 
 namespace {
@@ -309,8 +310,7 @@ bool HlaFederate::joinFederation()
             emit errorOccurred("Failed to join federation execution: not connected to the RTI");
             return false;
         }
-        m_rtiAmbassador->joinFederationExecution(m_federateName, L"ZEX TRIAD HLA Vigil", m_federationName,
-                                                 std::vector<std::wstring>());
+        joinFederationExecution();
         joinedHere = true;
         m_connected = true;
         m_joined = true;
@@ -340,6 +340,67 @@ bool HlaFederate::joinFederation()
         cleanup();
     }
     return false;
+}
+
+// A connection given up while its server was silent is left in the background, and its server may still count that
+// federate a member under its name: after a path that dropped packets comes back, the resignation, or the closing
+// of the old connection, arrives only with its next retransmission, seconds later. A join refused for the name
+// meanwhile is tried again, the event loop turning, for at most m_nameInUseRetryMs.
+void HlaFederate::joinFederationExecution()
+{
+    const auto join = [this] {
+        m_rtiAmbassador->joinFederationExecution(m_federateName, L"ZEX TRIAD HLA Vigil", m_federationName,
+                                                 std::vector<std::wstring>());
+    };
+    const bool earlierMayHoldName = m_leftConnectionBehind;
+    m_leftConnectionBehind = false;
+    try {
+        join();
+        return;
+    } catch (const rti1516e::FederateNameAlreadyInUse&) {
+        if (!earlierMayHoldName)
+            throw;
+    }
+    emit debugMessage(QString("The federate name is still in use, by the connection given up while its server was "
+                              "silent: trying again for up to %1 s")
+                          .arg(m_nameInUseRetryMs / 1000.0));
+    QEventLoop loop;
+    m_connectWait = &loop;
+    bool inUse = true;
+    bool timedOut = false;
+    std::exception_ptr failure; // anything else the RTI throws goes to the caller
+    QTimer retry;
+    connect(&retry, &QTimer::timeout, &loop, [&] {
+        try {
+            join();
+            inUse = false;
+        } catch (const rti1516e::FederateNameAlreadyInUse&) {
+            return;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        loop.quit();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    retry.start(250);
+    limit.start(m_nameInUseRetryMs);
+    loop.exec();
+    m_connectWait = nullptr;
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!inUse)
+        return;
+    throw rti1516e::FederateNameAlreadyInUse(
+        QString("%1 (%2)")
+            .arg(fromWide(m_federateName),
+                 timedOut ? QString("still in use after %1 s").arg(m_nameInUseRetryMs / 1000.0)
+                          : QString("connect cancelled"))
+            .toStdWString());
 }
 
 void HlaFederate::cleanup()

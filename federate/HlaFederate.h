@@ -229,6 +229,8 @@ private:
     void abandonConnection();
     // Before a connect: false (reported) when the server took a probe connection but did not answer it.
     bool serverAnswersBeforeConnect();
+    // The join itself, tried again for a while when a connection left in the background may still hold the name.
+    void joinFederationExecution();
     // Marks every live record removed, now (processing/ObjectRemoval.cpp); run when the federate leaves the
     // federation execution, by its own cleanup or by a lost connection.
     void markLiveRecordsRemoved();
@@ -366,6 +368,9 @@ public:
     int m_serverCheckInterval = 0;
     // How long (ms) a connect waits for the RTI server to answer a first probe, in a build against OpenRTI.
     int m_connectProbeLimit = 10000;
+    // How long (ms) a join refused for the federate's name is tried again after a connection was left in the
+    // background.
+    int m_nameInUseRetryMs = 15000;
     // The probe program that makes those connections in a process of its own (against OpenRTI, to a server
     // outside this process); empty: zexServerProbe beside the running program.
     QString m_serverProbeProgram;
@@ -762,6 +767,8 @@ protected:
     QEventLoop* m_connectWait = nullptr;
     // The probe before this connection's connect answered: the server takes a second connection.
     bool m_serverAnsweredBeforeConnect = false;
+    // A connection was given up in the background since the last join: its server may still hold the name.
+    bool m_leftConnectionBehind = false;
 
     // Clock ticks (100 ns) of the last sweep; 0 until the pump's first pass sets it.
     std::int64_t m_lastCleanupTime = 0;

@@ -86,6 +86,7 @@ void HlaFederate::abandonConnection()
     m_joined = false;
     if (!rti)
         return;
+    m_leftConnectionBehind = true;
     runOnRtiWorker([rti] {
         try {
             rti->resignFederationExecution(rti1516e::CANCEL_THEN_DELETE_THEN_DIVEST);

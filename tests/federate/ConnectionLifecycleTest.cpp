@@ -6,6 +6,12 @@
 
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -414,6 +420,68 @@ TEST_F(ConnectionLifecycleTest, FailedJoinReportsAndLeavesTheFederateUnjoined)
     EXPECT_TRUE(federate.connected());
     EXPECT_FALSE(federate.joined());
 }
+
+// A connection given up while its server was silent (left in the background) may still be counted a member under
+// the federate's name by its server for a few seconds: a join refused for the name is tried again until the name is
+// free, and fails, saying why, when it stays taken past the limit.
+struct NameStillHeldCase
+{
+    const char* name;
+    int freedAfterMs;
+    int retryMs;
+    bool joins;
+    std::vector<std::string> errors;
+};
+inline void PrintTo(const NameStillHeldCase& value, std::ostream* os) { *os << ::testing::PrintToString(value.name); }
+
+class NameStillHeldTest : public FederateTest, public ::testing::WithParamInterface<NameStillHeldCase>
+{
+};
+
+TEST_P(NameStillHeldTest, AJoinAfterAConnectionLeftBehindIsTriedAgainWhileTheNameIsHeld)
+{
+    copyAllFoms();
+    TestFederate federate;
+    federate.m_nameInUseRetryMs = GetParam().retryMs;
+    connectAndJoin(federate);
+    // The server goes silent: the connection is lost to the silence and left in the background.
+    federate.probeOverride = [](const ProbeCancel& cancelled) {
+        while (!cancelled)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return ServerProbeResult{ServerProbeResult::Cancelled, "cancelled"};
+    };
+    federate.m_serverCheckInterval = 20;
+    federate.setServerWatchTiming({20, 50, 300, 2, 5, 100});
+    federate.startMessageProcessing();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((federate.connected() || rtiWorkersBusy() != 0) && std::chrono::steady_clock::now() < giveUp) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_FALSE(federate.connected());
+    // What the server still counts of the connection left behind.
+    auto stale = std::make_shared<std::unique_ptr<PublishingFederate>>(std::make_unique<PublishingFederate>(
+        federate.m_federationName, std::vector<std::wstring>(), federate.m_federateName));
+    QTimer::singleShot(GetParam().freedAfterMs, [stale] { stale->reset(); });
+    ASSERT_TRUE(federate.initialize());
+    ASSERT_TRUE(federate.createFederation());
+    FederateLog log(federate);
+
+    EXPECT_EQ(federate.joinFederation(), GetParam().joins);
+
+    EXPECT_EQ(federate.joined(), GetParam().joins);
+    EXPECT_EQ(log.withPrefix("debug: The federate name is still in use").size(), 1u);
+    EXPECT_EQ(log.withPrefix("error: "), GetParam().errors);
+    stale->reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameStillHeldTest,
+    ::testing::Values(NameStillHeldCase{"FreedWithinTheLimit", 300, 5000, true, {}},
+                      NameStillHeldCase{"HeldPastTheLimit", 5000, 300, false,
+                                        {"error: Failed to join federation execution: ZEX TRIAD HLA Vigil (still in use "
+                                         "after 0.3 s)"}}),
+    [](const ::testing::TestParamInfo<NameStillHeldCase>& info) { return std::string(info.param.name); });
 
 struct EnumerationFileCase
 {
