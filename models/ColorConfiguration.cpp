@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <cctype>
 #include <exception>
 
 namespace {
@@ -55,7 +56,10 @@ QColor storedColor(const QVariant& value, const QColor& fallback) {
 }
 
 // The parts of a value as the settings file writes it: escapes undone, quotes dropped, split at unquoted commas.
-QStringList unescapedParts(const QString& raw) {
+// plain is cleared by an escape the settings' reader may take otherwise than it is read here ("\x" without a digit,
+// which the reader drops; a letter it does not know; a line continuation), which the file's writer never makes.
+QStringList unescapedParts(const QString& raw, bool& plain) {
+    plain = true;
     QStringList parts;
     QString part;
     bool quoted = false;
@@ -73,9 +77,11 @@ QStringList unescapedParts(const QString& raw) {
                 static const QString from = QStringLiteral("abfnrtv");
                 static const char to[] = "\a\b\f\n\r\t\v";
                 const int k = from.indexOf(e);
+                if (k < 0 && !QStringLiteral("\"'?\\").contains(e)) plain = false;
                 part += k >= 0 ? QChar::fromLatin1(to[k]) : e;
                 continue;
             }
+            if (base == 16 && (i + 1 >= raw.size() || !isxdigit(raw.at(i + 1).toLatin1()))) plain = false;
             uint code = 0;
             int j = base == 16 ? i + 1 : i;
             for (; j < raw.size(); ++j) {
@@ -98,7 +104,10 @@ QStringList unescapedParts(const QString& raw) {
 // outright), so the only such value let through is a whole colour: type 67, then a colour kind Qt knows, alpha, red,
 // green, blue and padding.
 bool isSafeStoredValue(const QString& raw) {
-    const QStringList parts = unescapedParts(raw);
+    bool plain = true;
+    const QStringList parts = unescapedParts(raw, plain);
+    // Read otherwise by the settings' reader, a value might hold a variant this check does not see.
+    if (!plain) return false;
     const QString prefix = QStringLiteral("@Variant(");
     bool anyVariant = false;
     for (const QString& part : parts) anyVariant = anyVariant || part.startsWith(prefix);

@@ -151,12 +151,15 @@ TEST_F(ColorConfigurationTest, DamagedOrTransparentStoredColoursKeepTheirDefault
 }
 
 // Values the settings' reader would make a colour of an unknown kind of are dropped: cut short after the type
-// (under a header without its closing bracket, which the reader still opens as the group), or of the right
-// length with a kind byte Qt does not know.
+// (under a header without its closing bracket, which the reader still opens as the group), of the right length
+// with a kind byte Qt does not know, or with an escape the reader takes otherwise ("\x" with no digit, which it
+// drops, leaving "\x1ff" as the kind; an unknown letter before the variant).
 TEST_F(ColorConfigurationTest, ColoursOfNoKnownKindAreDroppedWhereverTheyStand) {
     const char* const files[] = {
         "\n[InteractionTypeColors\nData=@Variant(\\0\\0\\0\\x43)\n",
         "[InteractionTypeColors]\nData=@Variant(\\0\\0\\0\\x43)riant(\\0\\0\\0\\x43)\n",
+        "[InteractionTypeColors]\nData=@Variant(\\0\\0\\0\\x43\\x\\x1ff\\xff\\0\\0\\xff\\xff\\0\\0\\0\\0)\n",
+        "[InteractionTypeColors]\nData=\\q@Variant(\\0\\0\\0\\x43\\x3f\\xff\\xff\\0\\0\\xff\\xff\\0\\0\\0\\0)\n",
     };
     const QString path = settings()->fileName();
     for (const char* contents : files) {
