@@ -301,7 +301,9 @@ TEST_F(ServerWatchTest, AProbeWithoutAReplyMakesWayForTheNextAndTheSilenceRunsOn
     EXPECT_LT(msSince(back), kCheckLimitMs + 200);
     runFor(kLostMs);
     EXPECT_EQ(m_reports, (std::vector<std::string>{"answering", "not answering", "answering again"}));
-    EXPECT_FALSE(m_watch.silentSince().isValid());
+    // A probe may be on its way, unanswered for a moment: the silence is over, not that moment.
+    EXPECT_FALSE(m_watch.silent());
+    EXPECT_LT(m_watch.unansweredMs(), kNotAnsweringMs);
 }
 
 TEST_F(ServerWatchTest, AStoppedWatchCancelsItsProbe)
